@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "fonts.h"
+#include "wavelength.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  vostramelid::InstallFontSubstitutes();
+  vostramelid::Wavelength::instance().show();
+  const int code = QApplication::exec();
+  // The windows go before the application object.
+  vostramelid::WindowInstance<vostramelid::Wavelength>::release();
+  return code;
+}

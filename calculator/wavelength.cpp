@@ -1,0 +1,120 @@
+#include "wavelength.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui_wavelength.h"
+
+namespace vostramelid {
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// What the design stores as dynamic properties because the form format cannot
+// hold it: fractional point sizes.
+void ApplyFractionalPointSizes(QWidget& window) {
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    const QVariant size = child->property("pointSizeF");
+    if (!size.isValid()) continue;
+    QFont font = child->font();
+    font.setPointSizeF(size.toDouble());
+    child->setFont(font);
+  }
+}
+
+}  // namespace
+
+// The result boxes of the window, as crunchy reads and replaces them.
+class Wavelength::Boxes : public ResultBoxes {
+ public:
+  explicit Boxes(const QWidget& window) {
+    for (ResultBox box : kResultBoxes) {
+      edits_[static_cast<std::size_t>(box)] =
+          window.findChild<QLineEdit*>(QString::fromLatin1(BoxName(box)), Qt::FindDirectChildrenOnly);
+    }
+  }
+  std::string text(ResultBox box) const override { return Utf8(edit(box)->text()); }
+  void replace(ResultBox box, const std::string& text) override {
+    edit(box)->setText(QString::fromStdString(text));
+  }
+
+ private:
+  QLineEdit* edit(ResultBox box) const { return edits_[static_cast<std::size_t>(box)]; }
+  std::array<QLineEdit*, kResultBoxes.size()> edits_{};
+};
+
+Wavelength::Wavelength() : ui_(std::make_unique<Ui::Wavelength>()) {
+  ui_->setupUi(this);
+  ApplyFractionalPointSizes(*this);
+  // The client area's place on the screen, and a title bar without the window
+  // menu, the close box and the minimise and maximise buttons.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setGeometry(QRect(QPoint(75, 123), size()));
+  boxes_ = std::make_unique<Boxes>(*this);
+
+  connect(ui_->freq, &QLineEdit::textChanged, this, &Wavelength::freq_Change);
+  connect(ui_->vel, &QLineEdit::textChanged, this, &Wavelength::vel_Change);
+  connect(ui_->Txt_Dia, &QLineEdit::textChanged, this, &Wavelength::Txt_Dia_Change);
+  // Return in the box, or the focus leaving it after a change; never the
+  // program's own replacement of its text.
+  connect(ui_->Txt_K, &QLineEdit::editingFinished, this, &Wavelength::Txt_K_Update);
+  connect(ui_->Command2, &QPushButton::clicked, this, &Wavelength::Command2_Click);
+
+  ui_->freq->setFocus();
+}
+
+Wavelength::~Wavelength() = default;
+
+void Wavelength::crunchy() {
+  vostramelid::crunchy(CalculatorState{Freq_MHz, Vel_Factor, dia, LD_Ratio, K, LD_Table, K_Table}, *boxes_);
+}
+
+void Wavelength::Form_Load() {
+  FillScaleTables(LD_Table, K_Table);
+
+  Freq_MHz = 100;
+  replaceInputText(ui_->freq, QString::fromStdString(TextFromNumber(100)));
+  Vel_Factor = 0.66;
+  replaceInputText(ui_->vel, QString::fromStdString(TextFromNumber(Vel_Factor)));
+  dia = TaggedValue::Integer(10);
+  replaceInputText(ui_->Txt_Dia, QString::fromStdString(TextFromNumber(dia.number())));
+
+  crunchy();
+}
+
+void Wavelength::replaceInputText(QLineEdit* box, const QString& text) { box->setText(text); }
+
+void Wavelength::freq_Change() {
+  Freq_MHz = NumberFromText(Utf8(ui_->freq->text()));
+  crunchy();
+}
+
+void Wavelength::vel_Change() {
+  Vel_Factor = NumberFromText(Utf8(ui_->vel->text()));
+  crunchy();
+}
+
+void Wavelength::Txt_Dia_Change() {
+  dia = TaggedValue::Double(NumberFromText(Utf8(ui_->Txt_Dia->text())));
+  crunchy();
+}
+
+void Wavelength::Txt_K_Update() {
+  K = TaggedValue::Double(NumberFromText(Utf8(ui_->Txt_K->text())));
+  Use_K = K;
+  crunchy();
+}
+
+void Wavelength::Command2_Click() { QCoreApplication::exit(0); }
+
+// The title bar offers no close box, but a window manager may close the window
+// all the same: the program then ends as on Exit.
+void Wavelength::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Command2_Click();
+}
+
+}  // namespace vostramelid
