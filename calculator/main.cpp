@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "wavelength.h"
+#include "window_switch.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -9,6 +10,6 @@ int main(int argc, char* argv[]) {
   vostramelid::Wavelength::instance().show();
   const int code = QApplication::exec();
   // The windows go before the application object.
-  vostramelid::WindowInstance<vostramelid::Wavelength>::release();
+  vostramelid::ReleaseWindows();
   return code;
 }

@@ -61,6 +61,7 @@ Wavelength::Wavelength() : ui_(std::make_unique<Ui::Wavelength>()) {
   // Return in the box, or the focus leaving it after a change; never the
   // program's own replacement of its text.
   connect(ui_->Txt_K, &QLineEdit::editingFinished, this, &Wavelength::Txt_K_Update);
+  connect(ui_->Command1, &QPushButton::clicked, this, &Wavelength::Command1_Click);
   connect(ui_->Command2, &QPushButton::clicked, this, &Wavelength::Command2_Click);
 
   ui_->freq->setFocus();

@@ -51,6 +51,7 @@ class Wavelength : public QWidget {
   void vel_Change();
   void Txt_Dia_Change();
   void Txt_K_Update();
+  void Command1_Click();  // the switch to the explanation window
   void Command2_Click();
 
   class Boxes;

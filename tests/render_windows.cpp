@@ -5,7 +5,9 @@
 #include <QWidget>
 
 #include "fonts.h"
+#include "explanation.h"
 #include "wavelength.h"
+#include "window_switch.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -13,7 +15,9 @@ int main(int argc, char* argv[]) {
   vostramelid::InstallFontSubstitutes();
   auto& calculator = vostramelid::Wavelength::instance();
   calculator.show();
-  const bool ok = calculator.grab().save(out.filePath("calculator.png"));
-  vostramelid::WindowInstance<vostramelid::Wavelength>::release();
+  bool ok = calculator.grab().save(out.filePath("calculator.png"));
+  calculator.findChild<QWidget*>("Command1")->metaObject()->invokeMethod(calculator.findChild<QWidget*>("Command1"), "click");
+  ok = vostramelid::Explanation::instance().grab().save(out.filePath("explanation.png")) && ok;
+  vostramelid::ReleaseWindows();
   return ok ? 0 : 1;
 }

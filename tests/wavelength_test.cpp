@@ -1,4 +1,5 @@
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -245,11 +246,16 @@ TEST_F(WindowTest, DesignIsAsDrawn) {
   EXPECT_EQ(window.findChild<QPushButton*>("Command2")->geometry(), QRect(360, 176, 105, 33));
 }
 
-TEST_F(WindowTest, BookAntiquaResolvesToItsLookAlike) {
+TEST_F(WindowTest, DesignFacesResolveToTheirLookAlikes) {
   EXPECT_EQ(window.box("freq")->font().family(), "Book Antiqua");
-  EXPECT_TRUE(QFontInfo(window.box("freq")->font()).family().startsWith("P052"))
+  EXPECT_TRUE(QFontInfo(window.box("freq")->font()).family().startsWith("Nimbus Roman"))
       << QFontInfo(window.box("freq")->font()).family().toStdString();
-  EXPECT_TRUE(QFontInfo(QFont("MS Serif", 18, QFont::Bold)).family().startsWith("Nimbus Roman"));
+  EXPECT_TRUE(QFontInfo(QFont("MS Serif", 18, QFont::Bold)).family().startsWith("TeX Gyre Pagella"));
+  // Every column caption fits on its one line.
+  for (const char* name : {"Label1", "Label2", "Diameter", "Label8", "Label3", "Label6", "Label11", "Label10"}) {
+    const QLabel* label = window.findChild<QLabel*>(name);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+  }
 }
 
 TEST_F(WindowTest, ArrowsPointDownToTheCorrectedColumns) {

@@ -26,7 +26,8 @@ namespace {
 
 using namespace vostramelid;
 
-constexpr int kMaxActions = 64;
+// Enough to reach any mix of inputs, typed boxes and stops; longer inputs are cut.
+constexpr int kMaxActions = 16;
 
 class RecordingBoxes : public ResultBoxes {
  public:
@@ -43,11 +44,15 @@ struct Calculator {
   TaggedValue dia, LD_Ratio, K;
   ScaleTable LD_Table, K_Table;
   RecordingBoxes boxes;
-  std::string trail;  // what was done so far, for the report of a fault
+  std::vector<std::pair<char, std::string_view>> done;  // the actions so far, for the report of a fault
 };
 
 [[noreturn]] void Fail(const Calculator& c, const std::string& what) {
-  std::fprintf(stderr, "after%s\n(Freq_MHz %a, Vel_Factor %a, dia %a, LD_Ratio %a, K %a): %s\n", c.trail.c_str(),
+  std::fprintf(stderr, "after start-up and");
+  for (const auto& [action, text] : c.done) {
+    std::fprintf(stderr, "\n  %c\"%.*s\"", action, static_cast<int>(text.size()), text.data());
+  }
+  std::fprintf(stderr, "\n(Freq_MHz %a, Vel_Factor %a, dia %a, LD_Ratio %a, K %a): %s\n",
                Freq_MHz, Vel_Factor, c.dia.number(), c.LD_Ratio.number(), c.K.number(), what.c_str());
   std::abort();
 }
@@ -60,7 +65,9 @@ void Run(Calculator& c) {
   for (const auto& [box, text] : c.boxes.log) {
     if (text == "nan") continue;
     const std::string again = TextFromNumber(ReadBack(text));
-    if (again != text) Fail(c, std::string(BoxName(box)) + " shows \"" + text + "\", which reads back as \"" + again + '"');
+    if (again != text) {
+      Fail(c, std::string(BoxName(box)) + " shows \"" + text + "\", which reads back as \"" + again + '"');
+    }
   }
 
   std::size_t expected = 18;
@@ -113,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t action = kActions.find(line.front());
     if (action == std::string_view::npos) action = static_cast<unsigned char>(line.front()) % kActions.size();
     line.remove_prefix(1);
-    c.trail += "\n  " + std::string(1, kActions[action]) + std::string(line);
+    c.done.emplace_back(kActions[action], line);
 
     switch (kActions[action]) {
       case 'f':

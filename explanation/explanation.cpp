@@ -1,0 +1,35 @@
+#include "explanation.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui_explanation.h"
+
+namespace vostramelid {
+
+Explanation::Explanation()
+    : ui_(std::make_unique<Ui::Explanation>()), background_(QStringLiteral(":/background.png")) {
+  ui_->setupUi(this);
+  setGeometry(QRect(QPoint(78, 146), size()));  // the client area's place on the screen
+  connect(ui_->Return, &QPushButton::clicked, this, &Explanation::Return_Click);
+}
+
+Explanation::~Explanation() = default;
+
+// The photograph at its natural size from the top-left corner, neither
+// stretched, tiled nor centred; beyond it the window's own background shows.
+void Explanation::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+}
+
+// Closing this window with its close box goes back to the calculator, as
+// Return does: otherwise nothing would show the calculator again and the
+// program would run on with no window to reach.
+void Explanation::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Return_Click();
+}
+
+}  // namespace vostramelid

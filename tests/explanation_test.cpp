@@ -1,0 +1,230 @@
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "explanation.h"
+#include "wavelength.h"
+#include "window_switch.h"
+
+namespace vostramelid {
+namespace {
+
+const QString kExplanationText =
+    "This program simply calculates physical lenghts of transmission lines and resonant elements. Frequency is "
+    "entered in Megahertz and element diameter is in millimeters. The first column of results are lengths in air. "
+    "the second column has the velocity factor applied to the results. The third column only relates to resonant "
+    "elements where the diameter of the element affects the resonant frequency among other things such as 'Q'.   "
+    "The length reduction factor is extrapolated from a data set derrived from experimental data. I have not found "
+    "a good mathematical representation for this function so I have done close approximation between data points "
+    "to get the best possible result without having to look up a graph. The data is provided as HTML on my website.";
+
+template <class W>
+int CountWindows() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<W*>(w) != nullptr;
+  return n;
+}
+
+// The program's own two windows, reached by their names as the switch reaches them.
+class SwitchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(WindowInstance<Explanation>::exists());
+    calculator().show();
+    QApplication::setActiveWindow(&calculator());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator()));
+  }
+  void TearDown() override { ReleaseWindows(); }
+
+  static Wavelength& calculator() { return Wavelength::instance(); }
+  static Explanation& explanation() { return Explanation::instance(); }
+  static void Press(const QWidget& window, const char* button) {
+    QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+  static void ToExplanation() { Press(calculator(), "Command1"); }
+  static void ToCalculator() { Press(explanation(), "Return"); }
+
+  static void ExpectShowing(const QWidget& on, const QWidget* off) {
+    EXPECT_TRUE(on.isVisible());
+    EXPECT_TRUE(on.isEnabled());
+    if (off) {
+      EXPECT_FALSE(off->isVisible());
+      EXPECT_FALSE(off->isEnabled());
+    }
+  }
+
+  static QStringList Texts() {
+    QStringList texts;
+    for (const QLineEdit* edit : calculator().findChildren<QLineEdit*>()) texts << edit->objectName() + "=" + edit->text();
+    return texts;
+  }
+};
+
+TEST_F(SwitchTest, FirstSwitchCreatesTheWindowLaterOnesReuseIt) {
+  ToExplanation();
+  ASSERT_TRUE(WindowInstance<Explanation>::exists());
+  Explanation* first = &explanation();
+  ExpectShowing(*first, &calculator());
+  EXPECT_EQ(first->geometry(), QRect(78, 146, 521, 465));
+  QApplication::setActiveWindow(first);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+  EXPECT_EQ(QApplication::focusWidget(), first->findChild<QPushButton*>("Return"));
+
+  first->move(200, 250);
+  const QPoint moved = first->pos();
+  ToCalculator();
+  ExpectShowing(calculator(), first);
+  ToExplanation();
+  EXPECT_EQ(&explanation(), first);
+  EXPECT_EQ(first->pos(), moved) << "back where the user left it";
+
+  for (int i = 0; i < 20; ++i) {
+    ToCalculator();
+    ToExplanation();
+  }
+  EXPECT_EQ(CountWindows<Explanation>(), 1);
+  EXPECT_EQ(CountWindows<Wavelength>(), 1);
+}
+
+TEST_F(SwitchTest, CalculatorIsTheSameAfterAVisit) {
+  QTest::keyClicks(calculator().findChild<QLineEdit*>("freq"), "5");  // 1005 MHz
+  calculator().findChild<QLineEdit*>("Txt_wave4_K")->setText("typed");
+  const QStringList texts = Texts();
+  const double freq = Freq_MHz, vel = Vel_Factor;
+  const double ratio = calculator().LD_Ratio.number(), k = calculator().K.number();
+  QSignalSpy recalculated(calculator().findChild<QLineEdit*>("wave1"), &QLineEdit::textChanged);
+
+  ToExplanation();
+  ToCalculator();
+  EXPECT_EQ(Texts(), texts);
+  EXPECT_EQ(recalculated.count(), 0);
+  EXPECT_EQ(Freq_MHz, freq);
+  EXPECT_EQ(Vel_Factor, vel);
+  EXPECT_EQ(calculator().LD_Ratio.number(), ratio);
+  EXPECT_EQ(calculator().K.number(), k);
+  EXPECT_EQ(calculator().dia.number(), 10.0);
+  EXPECT_TRUE(calculator().Use_K.empty());
+}
+
+TEST_F(SwitchTest, CloseBoxActsAsReturn) {
+  ToExplanation();
+  explanation().close();
+  ExpectShowing(calculator(), &explanation());
+  EXPECT_TRUE(WindowInstance<Explanation>::exists());
+}
+
+TEST_F(SwitchTest, ExitAfterAVisitEndsTheProgram) {
+  ToExplanation();
+  ToCalculator();
+  QTimer::singleShot(0, [] { Press(calculator(), "Command2"); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(SwitchTest, DesignIsAsDrawn) {
+  ToExplanation();
+  const Explanation& w = explanation();
+  EXPECT_EQ(w.objectName(), "Explanation");
+  EXPECT_EQ(w.windowTitle(), "Explanation");
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_NE(w.minimumSize(), w.maximumSize()) << "the user can resize it";
+
+  const auto* text = w.findChild<QLabel*>("Label1");
+  const auto* credit = w.findChild<QLabel*>("Label2");
+  const auto* back = w.findChild<QPushButton*>("Return");
+  ASSERT_TRUE(text && credit && back);
+  EXPECT_EQ(text->text(), kExplanationText);
+  EXPECT_EQ(text->text().size(), 759);
+  EXPECT_EQ(text->geometry(), QRect(0, 0, 521, 241));
+  EXPECT_EQ(credit->geometry(), QRect(56, 432, 265, 25));
+  EXPECT_EQ(back->geometry(), QRect(384, 432, 97, 25));
+  EXPECT_EQ(back->text(), "Return");
+
+  EXPECT_TRUE(QFontInfo(text->font()).family().startsWith("Nimbus Roman"));
+  EXPECT_EQ(text->font().pointSize(), 12);
+  EXPECT_FALSE(text->font().bold());
+  EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+  EXPECT_EQ(text->palette().color(QPalette::Window), QColor(64, 64, 64));
+  EXPECT_TRUE(text->autoFillBackground());
+  EXPECT_TRUE(text->wordWrap());
+  EXPECT_LE(text->heightForWidth(521), 241) << "the whole text fits its label";
+
+  EXPECT_TRUE(QFontInfo(credit->font()).family().startsWith("TeX Gyre Pagella"));
+  EXPECT_EQ(credit->font().pointSize(), 18);
+  EXPECT_TRUE(credit->font().bold());
+  EXPECT_FALSE(credit->text().isEmpty());
+  const QFontMetrics credit_metrics(credit->font());
+  EXPECT_LE(credit_metrics.horizontalAdvance(credit->text()), credit->width()) << "one line that fits";
+  EXPECT_LE(credit_metrics.ascent() + credit_metrics.descent(), credit->height()) << "glyphs not cut off";
+  EXPECT_EQ(back->font(), QApplication::font(back));
+}
+
+TEST_F(SwitchTest, LabelsNeverTakeTheFocus) {
+  ToExplanation();
+  QApplication::setActiveWindow(&explanation());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&explanation()));
+  auto* back = explanation().findChild<QPushButton*>("Return");
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), back);
+  }
+  QTest::mouseClick(explanation().findChild<QLabel*>("Label1"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), back);
+  EXPECT_TRUE(explanation().isVisible()) << "clicking a label does nothing";
+}
+
+// PNG header: 8 bits per sample, colour type 2 (RGB without alpha) = 24 bits per pixel.
+TEST(BackgroundTest, PictureIs756By504At24Bits) {
+  QFile file(":/background.png");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray head = file.read(26);
+  ASSERT_EQ(head.size(), 26);
+  ASSERT_TRUE(head.startsWith("\x89PNG\r\n\x1a\n"));
+  const auto be32 = [&](int at) {
+    return (uchar(head[at]) << 24) | (uchar(head[at + 1]) << 16) | (uchar(head[at + 2]) << 8) | uchar(head[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 756u);
+  EXPECT_EQ(be32(20), 504u);
+  EXPECT_EQ(uchar(head[24]), 8);
+  EXPECT_EQ(uchar(head[25]), 2);
+}
+
+TEST_F(SwitchTest, PictureDrawnUnscaledFromTheTopLeft) {
+  ToExplanation();
+  Explanation& w = explanation();
+  const QImage picture(":/background.png");
+  ASSERT_EQ(picture.size(), QSize(756, 504));
+  const QList<QLabel*> labels = w.findChildren<QLabel*>();
+  const QList<QWidget*> controls(labels.begin(), labels.end());
+
+  // At the design size the picture's top-left 521 x 465 pixels show.
+  QImage shot = w.grab().toImage();
+  for (const QPoint p : {QPoint(0, 241), QPoint(10, 300), QPoint(520, 464), QPoint(340, 440), QPoint(500, 250)}) {
+    EXPECT_EQ(shot.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();
+  }
+
+  // Larger, the whole picture shows with the default background beyond it,
+  // and no control moves.
+  QList<QRect> before;
+  for (const QWidget* c : w.findChildren<QWidget*>()) before << c->geometry();
+  w.resize(800, 560);
+  shot = w.grab().toImage();
+  const QRgb plain = w.palette().color(QPalette::Window).rgb();
+  EXPECT_EQ(shot.pixel(755, 503), picture.pixel(755, 503));
+  EXPECT_EQ(shot.pixel(600, 300), picture.pixel(600, 300));
+  EXPECT_EQ(shot.pixel(756, 300), plain);
+  EXPECT_EQ(shot.pixel(300, 504), plain);
+  EXPECT_EQ(shot.pixel(799, 559), plain);
+  QList<QRect> after;
+  for (const QWidget* c : w.findChildren<QWidget*>()) after << c->geometry();
+  EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace vostramelid
