@@ -1,12 +1,12 @@
 #include <QApplication>
 
-#include "fonts.h"
+#include "application.h"
 #include "wavelength.h"
 #include "window_switch.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  vostramelid::InstallFontSubstitutes();
+  vostramelid::PrepareApplication();
   vostramelid::Wavelength::instance().show();
   const int code = QApplication::exec();
   // The windows go before the application object.

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QWidget>
 
-#include "fonts.h"
+#include "application.h"
 #include "explanation.h"
 #include "wavelength.h"
 #include "window_switch.h"
@@ -12,7 +12,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  vostramelid::InstallFontSubstitutes();
+  vostramelid::PrepareApplication();
   auto& calculator = vostramelid::Wavelength::instance();
   calculator.show();
   bool ok = calculator.grab().save(out.filePath("calculator.png"));

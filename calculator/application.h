@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vostramelid {
+
+// Gives the application object the program's name, version and icon from the
+// version record and the icon built into the executable, and installs the
+// font substitutes. Runs once, right after the application object is made.
+void PrepareApplication();
+
+}  // namespace vostramelid
