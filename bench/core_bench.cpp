@@ -1,0 +1,75 @@
+// The recalculation and the text conversions, without any toolkit.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "numbers.h"
+#include "recalculation.h"
+#include "scaling.h"
+
+namespace vostramelid {
+namespace {
+
+// 14 fixed text slots indexed by the box: the store costs next to nothing.
+class PlainBoxes : public ResultBoxes {
+ public:
+  std::string text(ResultBox box) const override { return texts[static_cast<std::size_t>(box)]; }
+  void replace(ResultBox box, const std::string& text) override { texts[static_cast<std::size_t>(box)] = text; }
+  std::array<std::string, kResultBoxes.size()> texts;
+};
+
+// A full run, all four stages, from the start-up values.
+void BM_CrunchyStartUp(benchmark::State& state) {
+  ScaleTable LD_Table, K_Table;
+  FillScaleTables(LD_Table, K_Table);
+  const TaggedValue dia = TaggedValue::Integer(10);
+  TaggedValue LD_Ratio, K;
+  PlainBoxes boxes;
+  const CalculatorState calculator{100, 0.66, dia, LD_Ratio, K, LD_Table, K_Table};
+  for (auto _ : state) {
+    crunchy(calculator, boxes);
+    benchmark::DoNotOptimize(boxes.texts.data());
+    benchmark::ClobberMemory();
+  }
+  if (boxes.texts[static_cast<std::size_t>(ResultBox::Txt_wave4_K)] != "0.722") state.SkipWithError("wrong result");
+}
+BENCHMARK(BM_CrunchyStartUp);
+
+void BM_NumberFromText(benchmark::State& state, std::string_view text) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(NumberFromText(text));
+  }
+}
+BENCHMARK_CAPTURE(BM_NumberFromText, frequency, std::string_view("100"));
+BENCHMARK_CAPTURE(BM_NumberFromText, velocity, std::string_view("0.66"));
+BENCHMARK_CAPTURE(BM_NumberFromText, with_unit, std::string_view("12.5 MHz"));
+BENCHMARK_CAPTURE(BM_NumberFromText, seventeen_digits, std::string_view("0.10000000000000001"));
+
+void BM_TextFromNumber(benchmark::State& state, double x) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    std::string text = TextFromNumber(x);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK_CAPTURE(BM_TextFromNumber, wavelength, 299.793 / 100);
+BENCHMARK_CAPTURE(BM_TextFromNumber, five_eighths, 299.793 / 100 * 0.625);
+BENCHMARK_CAPTURE(BM_TextFromNumber, cut_length, 2.997);
+BENCHMARK_CAPTURE(BM_TextFromNumber, fifteen_digits, 2.0 / 3);
+BENCHMARK_CAPTURE(BM_TextFromNumber, zero, 0.0);
+
+// crunchy reads each free-space length back from its text four times.
+void BM_ReadBack(benchmark::State& state, std::string_view text) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(ReadBack(text));
+  }
+}
+BENCHMARK_CAPTURE(BM_ReadBack, wavelength, std::string_view("2.99793"));
+BENCHMARK_CAPTURE(BM_ReadBack, cut_length, std::string_view("2.997"));
+
+}  // namespace
+}  // namespace vostramelid
