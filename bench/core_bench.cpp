@@ -37,12 +37,18 @@ void BM_CrunchyStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_CrunchyStartUp);
 
-void BM_NumberFromText(benchmark::State& state, std::string_view text) {
+// Text to number: NumberFromText for what the user types, ReadBack for the
+// program's own texts (crunchy reads each free-space length back four times).
+template <double (*Parse)(std::string_view)>
+void BM_Parse(benchmark::State& state, std::string_view text) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(text);
-    benchmark::DoNotOptimize(NumberFromText(text));
+    benchmark::DoNotOptimize(Parse(text));
   }
 }
+void BM_NumberFromText(benchmark::State& state, std::string_view text) { BM_Parse<NumberFromText>(state, text); }
+void BM_ReadBack(benchmark::State& state, std::string_view text) { BM_Parse<ReadBack>(state, text); }
+
 BENCHMARK_CAPTURE(BM_NumberFromText, frequency, std::string_view("100"));
 BENCHMARK_CAPTURE(BM_NumberFromText, velocity, std::string_view("0.66"));
 BENCHMARK_CAPTURE(BM_NumberFromText, with_unit, std::string_view("12.5 MHz"));
@@ -61,13 +67,6 @@ BENCHMARK_CAPTURE(BM_TextFromNumber, cut_length, 2.997);
 BENCHMARK_CAPTURE(BM_TextFromNumber, fifteen_digits, 2.0 / 3);
 BENCHMARK_CAPTURE(BM_TextFromNumber, zero, 0.0);
 
-// crunchy reads each free-space length back from its text four times.
-void BM_ReadBack(benchmark::State& state, std::string_view text) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(text);
-    benchmark::DoNotOptimize(ReadBack(text));
-  }
-}
 BENCHMARK_CAPTURE(BM_ReadBack, wavelength, std::string_view("2.99793"));
 BENCHMARK_CAPTURE(BM_ReadBack, cut_length, std::string_view("2.997"));
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "ui_wavelength.h"
 
@@ -11,7 +12,9 @@ namespace vostramelid {
 
 namespace {
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+// The number that a typed text starts with, and the display text of a number.
+double TypedNumber(const QLineEdit* box) { return NumberFromText(box->text().toStdString()); }
+QString Shown(double x) { return QString::fromStdString(TextFromNumber(x)); }
 
 // What the design stores as dynamic properties because the form format cannot
 // hold it: fractional point sizes.
@@ -36,7 +39,7 @@ class Wavelength::Boxes : public ResultBoxes {
           window.findChild<QLineEdit*>(QString::fromLatin1(BoxName(box)), Qt::FindDirectChildrenOnly);
     }
   }
-  std::string text(ResultBox box) const override { return Utf8(edit(box)->text()); }
+  std::string text(ResultBox box) const override { return edit(box)->text().toStdString(); }
   void replace(ResultBox box, const std::string& text) override {
     edit(box)->setText(QString::fromStdString(text));
   }
@@ -77,11 +80,11 @@ void Wavelength::Form_Load() {
   FillScaleTables(LD_Table, K_Table);
 
   Freq_MHz = 100;
-  replaceInputText(ui_->freq, QString::fromStdString(TextFromNumber(100)));
+  replaceInputText(ui_->freq, Shown(100));
   Vel_Factor = 0.66;
-  replaceInputText(ui_->vel, QString::fromStdString(TextFromNumber(Vel_Factor)));
+  replaceInputText(ui_->vel, Shown(Vel_Factor));
   dia = TaggedValue::Integer(10);
-  replaceInputText(ui_->Txt_Dia, QString::fromStdString(TextFromNumber(dia.number())));
+  replaceInputText(ui_->Txt_Dia, Shown(dia.number()));
 
   crunchy();
 }
@@ -89,22 +92,22 @@ void Wavelength::Form_Load() {
 void Wavelength::replaceInputText(QLineEdit* box, const QString& text) { box->setText(text); }
 
 void Wavelength::freq_Change() {
-  Freq_MHz = NumberFromText(Utf8(ui_->freq->text()));
+  Freq_MHz = TypedNumber(ui_->freq);
   crunchy();
 }
 
 void Wavelength::vel_Change() {
-  Vel_Factor = NumberFromText(Utf8(ui_->vel->text()));
+  Vel_Factor = TypedNumber(ui_->vel);
   crunchy();
 }
 
 void Wavelength::Txt_Dia_Change() {
-  dia = TaggedValue::Double(NumberFromText(Utf8(ui_->Txt_Dia->text())));
+  dia = TaggedValue::Double(TypedNumber(ui_->Txt_Dia));
   crunchy();
 }
 
 void Wavelength::Txt_K_Update() {
-  K = TaggedValue::Double(NumberFromText(Utf8(ui_->Txt_K->text())));
+  K = TaggedValue::Double(TypedNumber(ui_->Txt_K));
   Use_K = K;
   crunchy();
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "numbers.h"

@@ -2,7 +2,7 @@
 // Usage: render_windows OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
-#include <QWidget>
+#include <QPushButton>
 
 #include "application.h"
 #include "explanation.h"
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   auto& calculator = vostramelid::Wavelength::instance();
   calculator.show();
   bool ok = calculator.grab().save(out.filePath("calculator.png"));
-  calculator.findChild<QWidget*>("Command1")->metaObject()->invokeMethod(calculator.findChild<QWidget*>("Command1"), "click");
+  calculator.findChild<QPushButton*>("Command1")->click();
   ok = vostramelid::Explanation::instance().grab().save(out.filePath("explanation.png")) && ok;
   vostramelid::ReleaseWindows();
   return ok ? 0 : 1;

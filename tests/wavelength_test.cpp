@@ -42,9 +42,7 @@ TEST(StartUpTest, SameEndStateHoweverOwnWritesNotify) {
     Vel_Factor = 0;
     window.Form_Load();
 
-    QStringList texts;
-    for (const QString& name : kAllBoxes) texts << window.text(name);
-    EXPECT_EQ(texts, kStartUpTexts);
+    EXPECT_EQ(window.texts(kAllBoxes), kStartUpTexts);
     EXPECT_EQ(wave1.count(), c.wave1_changes);
     EXPECT_EQ(window.dia.number(), 10.0);
     EXPECT_EQ(window.dia.kind(), c.dia_kind);
@@ -90,19 +88,15 @@ TEST_F(WindowTest, ZeroInputHoldsBackLaterStages) {
     SCOPED_TRACE(std::string(c.box) + " = \"" + c.text + "\"");
     TestWavelength window;
     window.Form_Load();
-    QStringList before;
-    for (const QString& name : kAllBoxes.mid(3)) before << window.text(name);
+    const QStringList results = kAllBoxes.mid(3);
+    const QStringList before = window.texts(results);
 
     window.box(c.box)->setText(c.text);  // a text change, as typing raises it
-    QStringList after;
-    for (const QString& name : kAllBoxes.mid(3)) after << window.text(name);
-    EXPECT_EQ(after, before) << "the stopped run rewrites its boxes with the same texts";
+    EXPECT_EQ(window.texts(results), before) << "the stopped run rewrites its boxes with the same texts";
 
     if (QString(c.box) != "freq") window.box("freq")->setText("50");
     else window.box("vel")->setText("0.5");
-    after.clear();
-    for (const QString& name : kAllBoxes.mid(3)) after << window.text(name);
-    EXPECT_EQ(after, c.after_frequency_50);
+    EXPECT_EQ(window.texts(results), c.after_frequency_50);
   }
 }
 
@@ -279,6 +273,18 @@ TEST_F(WindowTest, ArrowsPointDownToTheCorrectedColumns) {
 TEST_F(WindowTest, ExitEndsTheEventLoop) {
   QTimer::singleShot(0, window.findChild<QPushButton*>("Command2"), &QPushButton::click);
   EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAsExitDoes) {
+  // Another window stays open, so that only the calculator's own close
+  // handling can end the loop; a stuck loop ends with 1 after a while.
+  QWidget other;
+  other.show();
+  bool closed = false;
+  QTimer::singleShot(0, [&] { closed = window.close(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(closed);
 }
 
 TEST(WindowInstanceTest, OneCalculatorWindowLoadedOnce) {

@@ -23,6 +23,12 @@ class TestWavelength : public Wavelength {
 
   QLineEdit* box(const QString& name) const { return findChild<QLineEdit*>(name); }
   QString text(const QString& name) const { return box(name)->text(); }
+  // The texts of the boxes named, by default all 17.
+  QStringList texts(const QStringList& names) const {
+    QStringList result;
+    for (const QString& name : names) result << text(name);
+    return result;
+  }
 
  protected:
   void replaceInputText(QLineEdit* box, const QString& text) override {
@@ -66,11 +72,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
-  QStringList Texts() const {
-    QStringList texts;
-    for (const QString& name : kAllBoxes) texts << window.text(name);
-    return texts;
-  }
+  QStringList Texts() const { return window.texts(kAllBoxes); }
 
   // Replaces a box's whole text by typing, as a user would.
   void Type(const QString& name, const QString& text) {
