@@ -15,9 +15,9 @@ bool FitsInteger(double v) {
   return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
 }
 
-// Sums, differences and products of two integers stay integers while they fit
-// in 16 bits; every other result is a double. The numbers are the same either way.
-TaggedValue Combine(const TaggedValue& a, const TaggedValue& b, double result) {
+// A sum or difference of two integers stays an integer while it fits in 16
+// bits; every other result is a double. The numbers are the same either way.
+TaggedValue SumOrDifference(const TaggedValue& a, const TaggedValue& b, double result) {
   if (a.kind() == TaggedValue::Kind::Integer && b.kind() == TaggedValue::Kind::Integer &&
       FitsInteger(result)) {
     return TaggedValue::Integer(static_cast<std::int16_t>(result));
@@ -49,13 +49,13 @@ double Convert(std::string_view span, std::chars_format format) {
 }  // namespace
 
 TaggedValue operator+(const TaggedValue& a, const TaggedValue& b) {
-  return Combine(a, b, a.number() + b.number());
+  return SumOrDifference(a, b, a.number() + b.number());
 }
 TaggedValue operator-(const TaggedValue& a, const TaggedValue& b) {
-  return Combine(a, b, a.number() - b.number());
+  return SumOrDifference(a, b, a.number() - b.number());
 }
 TaggedValue operator*(const TaggedValue& a, const TaggedValue& b) {
-  return Combine(a, b, a.number() * b.number());
+  return TaggedValue::Double(a.number() * b.number());
 }
 TaggedValue operator/(const TaggedValue& a, const TaggedValue& b) {
   return TaggedValue::Double(a.number() / b.number());

@@ -10,8 +10,9 @@
 namespace vostramelid {
 
 // A value that is empty, a 16-bit integer or a double. Empty counts as 0.
-// Arithmetic is done in double on the numeric values; a division always gives
-// a double, and so does anything with a double operand.
+// Arithmetic is done in double on the numeric values. Every result is a double
+// but a sum or difference of two integers, which stays an integer while it
+// fits in 16 bits.
 class TaggedValue {
  public:
   enum class Kind { Empty, Integer, Double };

@@ -147,30 +147,46 @@ TEST(TruncateDecimalsTest, AValueCarriedThroughItsTextIsItsShownValue) {
   EXPECT_EQ(TruncateDecimals(ReadBack(TextFromNumber(below_one)), 3), 1.0);
 }
 
-TEST(TaggedValueTest, KindsAndArithmetic) {
+// Each operation gives the double operation's number; only a sum or
+// difference of two integers keeps the integer kind.
+TEST(TaggedValueTest, ArithmeticKindsAndValues) {
+  using Kind = TaggedValue::Kind;
   const TaggedValue empty;
-  const TaggedValue ten = TaggedValue::Integer(10);
-  const TaggedValue thousand = TaggedValue::Integer(1000);
-  EXPECT_TRUE(empty.empty());
-  EXPECT_EQ(empty, TaggedValue::Integer(0)) << "empty counts as 0";
+  const TaggedValue ten = TaggedValue::Integer(10), thousand = TaggedValue::Integer(1000);
+  const TaggedValue half = TaggedValue::Double(0.5), shown = TaggedValue::Double(ReadBack("2.997"));
+  const struct {
+    const char* name;
+    TaggedValue result;
+    Kind kind;
+    double value;
+  } cases[] = {
+      {"integer / integer", ten / thousand, Kind::Double, 0.01},
+      {"text / quotient", shown / (ten / thousand), Kind::Double, 299.7},
+      {"integer - integer", thousand - ten, Kind::Integer, 990},
+      {"integer + integer", ten + thousand, Kind::Integer, 1010},
+      {"integer + integer beyond 16 bits", TaggedValue::Integer(20000) + TaggedValue::Integer(20000), Kind::Double,
+       40000},
+      {"integer + empty", ten + empty, Kind::Double, 10},
+      {"integer * integer", ten * ten, Kind::Double, 100},
+      {"integer * integer beyond 16 bits", thousand * thousand, Kind::Double, 1e6},
+      {"integer * double", ten * half, Kind::Double, 5},
+      {"double - double", TaggedValue::Double(0.967) - TaggedValue::Double(0.963), Kind::Double, 0.967 - 0.963},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.result.kind(), c.kind) << c.name;
+    EXPECT_EQ(c.result.number(), c.value) << c.name;
+  }
+  // Integer and double forms of a value give the same results.
+  EXPECT_EQ((ten / thousand).number(), (TaggedValue::Double(10) / thousand).number());
+}
+
+TEST(TaggedValueTest, ComparisonsAreExactAndNumeric) {
+  EXPECT_TRUE(TaggedValue().empty());
+  EXPECT_EQ(TaggedValue(), TaggedValue::Integer(0)) << "empty counts as 0";
   EXPECT_EQ(TaggedValue::Double(-0.0), TaggedValue::Integer(0));
-
-  const TaggedValue hundredth = ten / thousand;
-  EXPECT_EQ(hundredth.kind(), TaggedValue::Kind::Double) << "a division always gives a double";
-  EXPECT_EQ(hundredth.number(), 0.01);
-  EXPECT_EQ((TaggedValue::Double(ReadBack("2.997")) / hundredth).number(), 299.7);
-
-  EXPECT_EQ((thousand - ten).kind(), TaggedValue::Kind::Integer);
-  EXPECT_EQ((thousand - ten).number(), 990.0);
-  EXPECT_EQ((ten + empty).number(), 10.0);
-  EXPECT_EQ((ten * TaggedValue::Double(0.5)).kind(), TaggedValue::Kind::Double);
-  EXPECT_EQ((thousand * thousand).number(), 1e6) << "an integer product beyond 16 bits stays exact";
-
   EXPECT_LT(TaggedValue::Integer(200), TaggedValue::Double(299.7));
   EXPECT_GT(TaggedValue::Integer(400), TaggedValue::Double(299.7));
   EXPECT_FALSE(TaggedValue::Double(std::nan("")) == TaggedValue::Double(std::nan("")));
-  // Integer and double forms of a value give the same results.
-  EXPECT_EQ((ten / thousand).number(), (TaggedValue::Double(10) / thousand).number());
 }
 
 }  // namespace

@@ -133,6 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {wave1, wave2, wave4, wave58, wave1, wave2, wave4, wave58, wave1_c, wave2_c, wave4_c, wave58_c}}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Calculator, ZeroFactorStopsBeforeTheKCorrectedLengths) {
+  StartUp();
+  for (int i = 1; i < 20; ++i) K_Table[i] = TaggedValue::Double(0);
+  Run(50, 0.66, 10);
+  ASSERT_EQ(boxes.log.size(), 14u);
+  EXPECT_EQ(boxes.log.back(), Replacement("Txt_K", "0"));
+  EXPECT_EQ(K.number(), 0.0);
+  EXPECT_EQ(boxes.texts[wave1], "5.995");
+  for (ResultBox box : {Txt_wave1_K, Txt_wave58_K, Txt_wave2_K, Txt_wave4_K}) {
+    EXPECT_EQ(boxes.texts[box], kStartUpTexts.at(box)) << BoxName(box);
+  }
+}
+
 TEST_F(Calculator, EmptyDiameterStopsLikeZero) {
   StartUp();
   const auto before = boxes.texts;
@@ -200,6 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"VelocityProductCutAsDouble", 9.9, 0.7, 10,
                 {"30.282", "18.926", "15.141", "7.57", "21.197", "13.248", "10.598", "5.298",
                  "3028.2", "0.974", "29.495", "18.434", "14.747", "7.373"}},
+        // Cutting 131.028 again would give 131.027: the product takes the
+        // shown length as it reads back.
+        RunCase{"VelocityProductOfTheShownLength", 1.43, 0.66, 10,
+                {"209.645", "131.028", "104.822", "52.411", "138.365", "86.478", "69.182", "34.591",
+                 "20964.5", "0.979", "205.242", "128.276", "102.62", "51.31"}},
         RunCase{"AllLengthsBelowAMillimetre", 300000, 0.66, 10,
                 {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0.924", "0", "0", "0", "0"}},
         RunCase{"OneMillimetre", 299793, 0.66, 10,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -76,7 +79,8 @@ class LookupTest : public ScalingTest, public testing::WithParamInterface<Lookup
 TEST_P(LookupTest, InterpolatesInOrderAndCuts) {
   const LookupCase& c = GetParam();
   const TaggedValue k = K(c.ratio);
-  EXPECT_EQ(k.number(), c.k);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(k.number()), std::bit_cast<std::uint64_t>(c.k))
+      << "K " << std::setprecision(17) << k.number();
   EXPECT_EQ(KText(k), c.text);
 }
 
@@ -90,13 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"QuarterInterval", 25, 0.929, "0.929"},
                     LookupCase{"OperationOrderShowsInLastDigit", 44, 0.9453999999999999, "0.9453"},
                     LookupCase{"StartUpRatio", 299.7, 0.964994, "0.9649"},
+                    // Any other grouping of the interpolation gives 0.950195.
+                    LookupCase{"OperationOrderToTheBit", 57.7, 0.9501949999999999, "0.9501"},
                     LookupCase{"QuarterOfWideInterval", 2500, 0.9735, "0.9735"},
                     LookupCase{"ProductRoundsOntoWhole", 7000, 0.9763999999999999, "0.9764"},
                     LookupCase{"CutNotRoundedUp", 19999, 0.9789999, "0.9789"},
                     LookupCase{"FarAboveTable", 1000000, 0.979, "0.979"},
                     LookupCase{"InfiniteRatio", kInf, 0.979, "0.979"},
                     LookupCase{"NegativeInfiniteRatio", -kInf, 0.924, "0.924"},
-                    LookupCase{"WorkedExampleTwo", 10555.999999999998, 0.9776112, "0.9776"}),
+                    LookupCase{"RatioJustBelow10556", 10555.999999999998, 0.9776112, "0.9776"}),
     [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScalingTest, NanRatioGivesNanFactor) {
