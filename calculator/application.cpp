@@ -18,7 +18,8 @@ QString VersionString(const QString& key) {
   QFile file(QStringLiteral(":/version.json"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
-  for (const QJsonValue table : record.value("stringTables").toArray()) {
+  const QJsonObject version = record.value("versionInfo").toObject();
+  for (const QJsonValue table : version.value("stringTables").toArray()) {
     for (const QJsonValue entry : table.toObject().value("strings").toArray()) {
       const QJsonArray pair = entry.toArray();
       if (pair.at(0).toString() == key) return pair.at(1).toString();

@@ -65,8 +65,20 @@ TEST(IconTest, ThreeImagesInOrderWithTheirDepths) {
 }
 
 TEST(VersionTest, RecordHoldsTheProgramsVersionData) {
-  const QJsonObject record = QJsonDocument::fromJson(Resource(":/version.json")).object();
-  const QJsonObject fixed = record["fixed"].toObject();
+  QJsonParseError error;
+  const QJsonObject record = QJsonDocument::fromJson(Resource(":/version.json"), &error).object();
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_EQ(record["resourceLanguage"].toInt(-1), 0) << "every resource under the neutral language";
+  EXPECT_EQ(record["imageVersion"].toArray(), QJsonArray({1, 0}));
+  const QJsonObject icon = record["iconGroup"].toObject();
+  EXPECT_EQ(icon["number"].toInt(), 1);
+  EXPECT_EQ(icon["file"].toString(), "vostramelid.ico");
+  EXPECT_FALSE(Resource(":/" + icon["file"].toString()).isEmpty()) << "the icon group's file is built in";
+
+  const QJsonObject version = record["versionInfo"].toObject();
+  EXPECT_EQ(version["key"].toString(), "VS_VERSION_INFO");
+  EXPECT_EQ(version["number"].toInt(), 1);
+  const QJsonObject fixed = version["fixed"].toObject();
   EXPECT_EQ(fixed["structVersion"].toString(), "1.0");
   EXPECT_EQ(fixed["fileVersion"].toArray(), QJsonArray({1, 0, 0, 0}));
   EXPECT_EQ(fixed["productVersion"].toArray(), QJsonArray({1, 0, 0, 0}));
@@ -77,12 +89,12 @@ TEST(VersionTest, RecordHoldsTheProgramsVersionData) {
   EXPECT_EQ(fixed["fileSubtype"].toInt(-1), 0);
   EXPECT_EQ(fixed["fileDate"].toInt(-1), 0);
 
-  const QJsonArray translations = record["translations"].toArray();
+  const QJsonArray translations = version["translations"].toArray();
   ASSERT_EQ(translations.size(), 1);
   EXPECT_EQ(translations[0].toObject()["language"].toInt(), 0x0409);
   EXPECT_EQ(translations[0].toObject()["codePage"].toInt(), 1200);
 
-  const QJsonArray tables = record["stringTables"].toArray();
+  const QJsonArray tables = version["stringTables"].toArray();
   ASSERT_EQ(tables.size(), 1);
   EXPECT_EQ(tables[0].toObject()["block"].toString(), "040904B0");
   const QJsonArray strings = tables[0].toObject()["strings"].toArray();
