@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "button_keys.h"
 #include "fonts.h"
 
 namespace vostramelid {
@@ -37,6 +38,7 @@ void PrepareApplication() {
   QApplication::setDesktopFileName(QStringLiteral("org.vostramelid.Vostramelid"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/vostramelid.ico")));
   InstallFontSubstitutes();
+  qApp->installEventFilter(new ButtonKeys(qApp));
 }
 
 }  // namespace vostramelid

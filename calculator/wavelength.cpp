@@ -58,19 +58,36 @@ Wavelength::Wavelength() : ui_(std::make_unique<Ui::Wavelength>()) {
   setGeometry(QRect(QPoint(75, 123), size()));
   boxes_ = std::make_unique<Boxes>(*this);
 
-  connect(ui_->freq, &QLineEdit::textChanged, this, &Wavelength::freq_Change);
-  connect(ui_->vel, &QLineEdit::textChanged, this, &Wavelength::vel_Change);
-  connect(ui_->Txt_Dia, &QLineEdit::textChanged, this, &Wavelength::Txt_Dia_Change);
-  // Return in the box, or the focus leaving it after a change; never the
-  // program's own replacement of its text.
-  connect(ui_->Txt_K, &QLineEdit::editingFinished, this, &Wavelength::Txt_K_Update);
-  connect(ui_->Command1, &QPushButton::clicked, this, &Wavelength::Command1_Click);
-  connect(ui_->Command2, &QPushButton::clicked, this, &Wavelength::Command2_Click);
+  bind(ui_->freq, &QLineEdit::textChanged, &Wavelength::freq_Change);
+  bind(ui_->vel, &QLineEdit::textChanged, &Wavelength::vel_Change);
+  bind(ui_->Txt_Dia, &QLineEdit::textChanged, &Wavelength::Txt_Dia_Change);
+  // Return or Enter in the K box, or the focus leaving it, once the user has
+  // edited it. editingFinished alone also follows the program's own setText
+  // on focus loss; setText clears isModified, so only the user's edit counts.
+  bind(ui_->Txt_K, &QLineEdit::editingFinished, [this] {
+    if (!ui_->Txt_K->isModified()) return;
+    ui_->Txt_K->setModified(false);
+    Txt_K_Update();
+  });
+  bind(ui_->Command1, &QPushButton::clicked, &Wavelength::Command1_Click);
+  bind(ui_->Command2, &QPushButton::clicked, &Wavelength::Command2_Click);
 
   ui_->freq->setFocus();
 }
 
-Wavelength::~Wavelength() = default;
+// Qt hides the window and moves its focus on the way out, which would
+// otherwise still finish a pending edit of the K box.
+Wavelength::~Wavelength() { unbind(); }
+
+template <class Sender, class Signal, class Handler>
+void Wavelength::bind(const Sender* sender, Signal signal, Handler handler) {
+  bindings_.push_back(connect(sender, signal, this, handler));
+}
+
+void Wavelength::unbind() {
+  for (const QMetaObject::Connection& binding : bindings_) disconnect(binding);
+  bindings_.clear();
+}
 
 void Wavelength::crunchy() {
   vostramelid::crunchy(CalculatorState{Freq_MHz, Vel_Factor, dia, LD_Ratio, K, LD_Table, K_Table}, *boxes_);
@@ -112,7 +129,12 @@ void Wavelength::Txt_K_Update() {
   crunchy();
 }
 
-void Wavelength::Command2_Click() { QCoreApplication::exit(0); }
+// The program ends at once: no handler runs after Exit, not even for what Qt
+// does to the window while the program goes down.
+void Wavelength::Command2_Click() {
+  unbind();
+  QCoreApplication::exit(0);
+}
 
 // The title bar offers no close box, but a window manager may close the window
 // all the same: the program then ends as on Exit.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "numbers.h"
 #include "recalculation.h"
@@ -53,7 +54,14 @@ class Wavelength : public QWidget {
   void Command1_Click();  // the switch to the explanation window
   void Command2_Click();
 
+  // Connects a signal of a control to one of the window's handlers, and lets
+  // all of them go at once.
+  template <class Sender, class Signal, class Handler>
+  void bind(const Sender* sender, Signal signal, Handler handler);
+  void unbind();
+
   class Boxes;
+  std::vector<QMetaObject::Connection> bindings_;
   std::unique_ptr<Ui::Wavelength> ui_;
   std::unique_ptr<Boxes> boxes_;
   ScaleTable LD_Table;

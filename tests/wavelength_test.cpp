@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "line_control.h"
 #include "window_fixture.h"
@@ -145,6 +149,49 @@ TEST_F(WindowTest, TypedKChangesNoResult) {
   }
 }
 
+// The K box's update runs on Return, Enter or focus loss only after the user
+// has edited the box: never for the program's own rewrite of it, and only once
+// for one edit. A text typed into a K-corrected box shows whether it ran.
+TEST_F(WindowTest, KBoxUpdatesOnlyAfterAnEdit) {
+  const struct {
+    const char* name;
+    const char* diameter;  // typed first, which rewrites the K box
+    const char* typed_k;   // nothing typed into the K box if null
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    int runs;
+  } cases[] = {
+      {"TabThroughAfterStartUp", nullptr, nullptr, {{Qt::Key_Tab, {}}}, 0},
+      {"TabThroughAfterDiameterChange", "100", nullptr, {{Qt::Key_Tab, {}}}, 0},
+      {"ReturnWithoutEdit", nullptr, nullptr, {{Qt::Key_Return, {}}}, 0},
+      {"TypedThenTab", nullptr, "0.5", {{Qt::Key_Tab, {}}}, 1},
+      {"TypedThenReturnThenTab", nullptr, "0.5", {{Qt::Key_Return, {}}, {Qt::Key_Tab, {}}}, 1},
+      {"TypedThenKeypadEnterTwice", nullptr, "0.5",
+       {{Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.Form_Load();
+    if (c.diameter) Type("Txt_Dia", c.diameter);
+    const QString computed = window.text("Txt_wave1_K");
+    Type("Txt_wave1_K", "typed");
+    if (c.typed_k) {
+      Type("Txt_K", c.typed_k);
+    } else {
+      window.box("Txt_K")->setFocus();
+    }
+    QSignalSpy wave1(window.box("wave1"), &QLineEdit::textChanged);
+    for (const auto& [key, modifiers] : c.keys) QTest::keyClick(window.box("Txt_K"), key, modifiers);
+
+    EXPECT_EQ(wave1.count(), 2 * c.runs) << "each run writes wave1 twice";
+    EXPECT_EQ(window.text("Txt_wave1_K"), c.runs ? computed : "typed");
+    if (c.typed_k) {
+      EXPECT_EQ(window.Use_K.number(), 0.5);
+    } else {
+      EXPECT_TRUE(window.Use_K.empty());
+    }
+  }
+}
+
 TEST_F(WindowTest, OwnWriteIntoKBoxRaisesNoUpdate) {
   window.box("Txt_K")->setFocus();
   window.box("freq")->setText("50");  // recalculates, rewriting the K box under the focus
@@ -258,41 +305,107 @@ TEST_F(WindowTest, ArrowsPointDownToTheCorrectedColumns) {
     QLine line;
   } lines[] = {{"Line1", {232, 56, 232, 80}}, {"Line2", {240, 72, 232, 80}}, {"Line3", {224, 72, 232, 80}},
                {"Line4", {344, 56, 344, 80}}, {"Line5", {352, 72, 344, 80}}, {"Line6", {336, 72, 344, 80}}};
+  // The tops of the stems lie under the input boxes: move those out of the way.
+  window.box("vel")->hide();
+  window.box("Txt_Dia")->hide();
   const QImage shot = window.grab().toImage();
+  const auto drawn = [&](QPoint p) { return qGray(shot.pixel(p)) < 100; };
   for (const auto& l : lines) {
+    SCOPED_TRACE(l.name);
     const auto* line = window.findChild<LineControl*>(l.name);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(QLine(line->x1(), line->y1(), line->x2(), line->y2()), l.line) << l.name;
+    EXPECT_EQ(QLine(line->x1(), line->y1(), line->x2(), line->y2()), l.line);
     EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
-    // Below the input boxes the stroke is drawn in the text colour.
-    const QPoint visible = l.line.p2() - QPoint(0, 1) + (l.line.dx() ? QPoint(l.line.dx() > 0 ? -1 : 1, 0) : QPoint());
-    EXPECT_LT(qGray(shot.pixel(visible)), 100) << l.name;
+    // Both end points are drawn, and nothing one step beyond either of them.
+    const QPoint step(l.line.dx() > 0 ? 1 : l.line.dx() < 0 ? -1 : 0, l.line.dy() > 0 ? 1 : 0);
+    EXPECT_TRUE(drawn(l.line.p1())) << "first end";
+    EXPECT_TRUE(drawn(l.line.p2())) << "second end";
+    EXPECT_FALSE(drawn(l.line.p1() - step)) << "before the first end";
+    EXPECT_FALSE(drawn(l.line.p2() + step)) << "beyond the second end";
   }
 }
 
-TEST_F(WindowTest, ExitEndsTheEventLoop) {
-  QTimer::singleShot(0, window.findChild<QPushButton*>("Command2"), &QPushButton::click);
-  EXPECT_EQ(QApplication::exec(), 0);
+// Exit ends the event loop with status 0, however it is asked for: by the
+// button's click, by Return or Enter on the focused button, or by a window
+// manager closing the window. An edit pending in the K box is never taken
+// afterwards, not even when Qt hides the window on the way out.
+TEST(ExitTest, EndsTheProgramAndNoHandlerRunsAfterIt) {
+  const auto key_on_exit = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return [=](TestWavelength& w) {
+      auto* exit = w.findChild<QPushButton*>("Command2");
+      exit->setFocus();  // leaving the K box takes its edit, before Exit
+      QTest::keyClick(exit, key, modifiers);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(TestWavelength&)> ask;
+    bool edit_taken_before_exit;
+  } cases[] = {
+      {"Click", [](TestWavelength& w) { w.findChild<QPushButton*>("Command2")->click(); }, false},
+      {"ReturnOnTheButton", key_on_exit(Qt::Key_Return, Qt::NoModifier), true},
+      {"EnterOnTheButton", key_on_exit(Qt::Key_Enter, Qt::KeypadModifier), true},
+      {"WindowManagerCloses", [](TestWavelength& w) { EXPECT_TRUE(w.close()); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWavelength window;
+    window.Form_Load();
+    ShowActive(window);
+    // Another window stays open, so that only the calculator's own handling
+    // can end the loop; a stuck loop ends with 1 after a while.
+    QWidget other;
+    other.show();
+    window.box("Txt_K")->setFocus();
+    QTest::keyClicks(window.box("Txt_K"), "5");  // pending while the focus stays
+    QSignalSpy recalculated(window.box("wave1"), &QLineEdit::textChanged);
+
+    QTimer::singleShot(0, &window, [&] { c.ask(window); });
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    window.hide();  // as on the way out
+    EXPECT_EQ(recalculated.count(), c.edit_taken_before_exit ? 2 : 0);
+    EXPECT_EQ(window.Use_K.empty(), !c.edit_taken_before_exit);
+  }
 }
 
-TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAsExitDoes) {
-  // Another window stays open, so that only the calculator's own close
-  // handling can end the loop; a stuck loop ends with 1 after a while.
-  QWidget other;
-  other.show();
-  bool closed = false;
-  QTimer::singleShot(0, [&] { closed = window.close(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_TRUE(closed);
+// Return and Enter in a text box keep their meaning there and press no button.
+TEST_F(WindowTest, ReturnInATextBoxPressesNoButton) {
+  const QStringList texts = Texts();
+  QSignalSpy exit(window.findChild<QPushButton*>("Command2"), &QPushButton::clicked);
+  QSignalSpy explanation(window.findChild<QPushButton*>("Command1"), &QPushButton::clicked);
+  for (const char* name : {"freq", "Txt_Dia", "wave1"}) {
+    window.box(name)->setFocus();
+    QTest::keyClick(window.box(name), Qt::Key_Return);
+    QTest::keyClick(window.box(name), Qt::Key_Enter, Qt::KeypadModifier);
+  }
+  EXPECT_EQ(exit.count(), 0);
+  EXPECT_EQ(explanation.count(), 0);
+  EXPECT_EQ(Texts(), texts);
+  EXPECT_TRUE(window.isVisible());
+}
+
+// Qt hides a window that goes while shown, and the focus leaves the K box:
+// its pending edit must not reach a handler of a window half torn down.
+TEST(ExitTest, WindowDestroyedWithAPendingEditRunsNoHandler) {
+  auto window = std::make_unique<TestWavelength>();
+  window->Form_Load();
+  ShowActive(*window);
+  window->box("Txt_K")->setFocus();
+  QTest::keyClicks(window->box("Txt_K"), "5");
+  QSignalSpy recalculated(window->box("wave1"), &QLineEdit::textChanged);
+  window.reset();
+  EXPECT_EQ(recalculated.count(), 0);
 }
 
 TEST(WindowInstanceTest, OneCalculatorWindowLoadedOnce) {
   Wavelength& first = Wavelength::instance();
+  EXPECT_EQ(first.findChild<QLineEdit*>("wave1")->text(), "2.997") << "loaded at its first use";
+  first.findChild<QLineEdit*>("freq")->setText("50");
   Wavelength& again = Wavelength::instance();
   EXPECT_EQ(&first, &again);
-  EXPECT_EQ(first.findChild<QLineEdit*>("freq")->text(), "100");
-  EXPECT_EQ(first.findChild<QLineEdit*>("wave1")->text(), "2.997");
+  EXPECT_EQ(again.findChild<QLineEdit*>("freq")->text(), "50") << "not loaded again";
+  EXPECT_EQ(again.findChild<QLineEdit*>("wave1")->text(), "5.995");
   WindowInstance<Wavelength>::release();
   EXPECT_FALSE(WindowInstance<Wavelength>::exists());
 }

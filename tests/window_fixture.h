@@ -63,13 +63,18 @@ inline const QStringList kAllBoxes = {
 inline const QStringList kStartUpTexts = {"100",   "0.66",  "10",    "2.997", "1.873",  "1.498", "0.749", "1.978", "1.236",
                                           "0.988", "0.494", "299.7", "0.9649", "2.892", "1.807", "1.445", "0.722"};
 
+// Shows a window and makes it the active one, so that it takes the focus.
+inline void ShowActive(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window.Form_Load();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ShowActive(window);
   }
 
   QStringList Texts() const { return window.texts(kAllBoxes); }
