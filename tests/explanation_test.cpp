@@ -4,10 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "explanation.h"
 #include "wavelength.h"
@@ -113,6 +118,85 @@ TEST_F(SwitchTest, CalculatorIsTheSameAfterAVisit) {
   EXPECT_TRUE(calculator().Use_K.empty());
 }
 
+// What the switch does to the two windows, in order, as Qt reports it: each
+// window's hiding, showing and enabled changes, and when the explanation
+// window comes into being (its first child, made while it is built).
+class SwitchRecorder : public QObject {
+ public:
+  SwitchRecorder() { qApp->installEventFilter(this); }
+  ~SwitchRecorder() override { qApp->removeEventFilter(this); }
+  QStringList steps;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool calculator = qobject_cast<Wavelength*>(watched) != nullptr;
+    const bool explanation = qobject_cast<Explanation*>(watched) != nullptr;
+    if (!calculator && !explanation) return false;
+    const QString name = calculator ? "Wavelength" : "Explanation";
+    const auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+        if (explanation && !seen_.contains(watched)) steps << name + " created";
+        seen_.insert(watched);
+        break;
+      case QEvent::Show: steps << name + " shown"; break;
+      case QEvent::Hide: steps << name + " hidden"; break;
+      case QEvent::EnabledChange: steps << name + (widget->isEnabled() ? " enabled" : " disabled"); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  QSet<QObject*> seen_;
+};
+
+// Each handler switches the calculator window first: off before the
+// explanation window is created or shown, on before the explanation window
+// goes off. (A window that is already enabled reports no change.)
+TEST_F(SwitchTest, CalculatorWindowIsSwitchedFirst) {
+  SwitchRecorder recorder;
+  ToExplanation();
+  EXPECT_EQ(recorder.steps, QStringList({"Wavelength hidden", "Wavelength disabled", "Explanation created",
+                                          "Explanation shown"}));
+  recorder.steps.clear();
+  ToCalculator();
+  EXPECT_EQ(recorder.steps, QStringList({"Wavelength shown", "Wavelength enabled", "Explanation hidden",
+                                          "Explanation disabled"}));
+  recorder.steps.clear();
+  ToExplanation();
+  EXPECT_EQ(recorder.steps, QStringList({"Wavelength hidden", "Wavelength disabled", "Explanation shown",
+                                          "Explanation enabled"}));
+}
+
+// Return and Enter press the focused button as Space does: the Explanation
+// button, then Return, which holds the focus when its window opens.
+TEST_F(SwitchTest, ReturnAndEnterPressTheFocusedButton) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+              {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+              {"Space", Qt::Key_Space, Qt::NoModifier}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    auto* command1 = calculator().findChild<QPushButton*>("Command1");
+    command1->setFocus();
+    QTest::keyClick(command1, k.key, k.modifiers);
+    ExpectShowing(explanation(), &calculator());
+
+    QApplication::setActiveWindow(&explanation());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&explanation()));
+    auto* back = explanation().findChild<QPushButton*>("Return");
+    ASSERT_EQ(QApplication::focusWidget(), back);
+    QTest::keyClick(back, k.key, k.modifiers);
+    ExpectShowing(calculator(), &explanation());
+    QApplication::setActiveWindow(&calculator());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator()));
+  }
+}
+
 TEST_F(SwitchTest, CloseBoxActsAsReturn) {
   ToExplanation();
   explanation().close();
@@ -163,6 +247,34 @@ TEST_F(SwitchTest, DesignIsAsDrawn) {
   EXPECT_LE(credit_metrics.horizontalAdvance(credit->text()), credit->width()) << "one line that fits";
   EXPECT_LE(credit_metrics.ascent() + credit_metrics.descent(), credit->height()) << "glyphs not cut off";
   EXPECT_EQ(back->font(), QApplication::font(back));
+}
+
+// WCAG's relative luminance of an sRGB colour.
+double Luminance(QRgb rgb) {
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// The credit line stands on the photograph: what lies under its text (the
+// median of its rectangle, which is mostly background) must contrast with the
+// text's colour at least 4.5 to 1.
+TEST_F(SwitchTest, CreditLineIsReadable) {
+  ToExplanation();
+  const QLabel* credit = explanation().findChild<QLabel*>("Label2");
+  const QImage shot = explanation().grab().toImage();
+  std::vector<double> under;
+  const QRect r = credit->geometry();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) under.push_back(Luminance(shot.pixel(x, y)));
+  }
+  std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end());
+  const double background = under[under.size() / 2];
+  const double text = Luminance(credit->palette().color(QPalette::WindowText).rgb());
+  const double contrast = (std::max(background, text) + 0.05) / (std::min(background, text) + 0.05);
+  EXPECT_GE(contrast, 4.5) << "luminance " << background << " under text of " << text;
 }
 
 TEST_F(SwitchTest, LabelsNeverTakeTheFocus) {
