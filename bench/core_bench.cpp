@@ -5,35 +5,29 @@
 #include <string>
 #include <string_view>
 
-#include "numbers.h"
-#include "recalculation.h"
-#include "scaling.h"
+#include "core/numbers.h"
+#include "core/recalculation.h"
+#include "core/scaling.h"
+#include "tests/support/result_texts.h"
 
 namespace vostramelid {
 namespace {
 
-// 14 fixed text slots indexed by the box: the store costs next to nothing.
-class PlainBoxes : public ResultBoxes {
- public:
-  std::string text(ResultBox box) const override { return texts[static_cast<std::size_t>(box)]; }
-  void replace(ResultBox box, const std::string& text) override { texts[static_cast<std::size_t>(box)] = text; }
-  std::array<std::string, kResultBoxes.size()> texts;
-};
-
-// A full run, all four stages, from the start-up values.
+// A full run, all four stages, from the start-up values, into a plain store of
+// 14 texts that costs next to nothing.
 void BM_CrunchyStartUp(benchmark::State& state) {
   ScaleTable LD_Table, K_Table;
   FillScaleTables(LD_Table, K_Table);
-  const TaggedValue dia = TaggedValue::Integer(10);
   TaggedValue LD_Ratio, K;
-  PlainBoxes boxes;
-  const CalculatorState calculator{100, 0.66, dia, LD_Ratio, K, LD_Table, K_Table};
+  testing_support::BoxTexts boxes;
+  const CrunchyInputs inputs{kStartUpFrequency, kStartUpVelocityFactor, TaggedValue::Integer(kStartUpDiameter),
+                             LD_Table, K_Table};
   for (auto _ : state) {
-    crunchy(calculator, boxes);
+    crunchy(inputs, LD_Ratio, K, boxes);
     benchmark::DoNotOptimize(boxes.texts.data());
     benchmark::ClobberMemory();
   }
-  if (boxes.texts[static_cast<std::size_t>(ResultBox::Txt_wave4_K)] != "0.722") state.SkipWithError("wrong result");
+  if (boxes.texts != testing_support::kStartUpResults) state.SkipWithError("wrong result");
 }
 BENCHMARK(BM_CrunchyStartUp);
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "application.h"
-#include "wavelength.h"
+#include "app/application.h"
+#include "calculator/wavelength.h"
 
 namespace vostramelid {
 namespace {

@@ -1,4 +1,4 @@
-#include "wavelength.h"
+#include "calculator/wavelength.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "core/recalculation.h"
 #include "ui_wavelength.h"
 
 namespace vostramelid {
@@ -16,9 +17,10 @@ namespace {
 double TypedNumber(const QLineEdit* box) { return NumberFromText(box->text().toStdString()); }
 QString Shown(double x) { return QString::fromStdString(TextFromNumber(x)); }
 
-// What the design stores as dynamic properties because the form format cannot
-// hold it: fractional point sizes.
-void ApplyFractionalPointSizes(QWidget& window) {
+// What the .ui form holds as dynamic properties because its format cannot:
+// fractional point sizes of the controls, and the window's place on the
+// screen (uic sets only the size of a top-level form).
+void ApplyDynamicProperties(QWidget& window) {
   for (QWidget* child : window.findChildren<QWidget*>()) {
     const QVariant size = child->property("pointSizeF");
     if (!size.isValid()) continue;
@@ -26,6 +28,7 @@ void ApplyFractionalPointSizes(QWidget& window) {
     font.setPointSizeF(size.toDouble());
     child->setFont(font);
   }
+  window.setGeometry(QRect(window.property("screenPosition").toPoint(), window.size()));
 }
 
 }  // namespace
@@ -33,30 +36,26 @@ void ApplyFractionalPointSizes(QWidget& window) {
 // The result boxes of the window, as crunchy reads and replaces them.
 class Wavelength::Boxes : public ResultBoxes {
  public:
-  explicit Boxes(const QWidget& window) {
-    for (ResultBox box : kResultBoxes) {
-      edits_[static_cast<std::size_t>(box)] =
-          window.findChild<QLineEdit*>(QString::fromLatin1(BoxName(box)), Qt::FindDirectChildrenOnly);
-    }
-  }
-  std::string text(ResultBox box) const override { return edit(box)->text().toStdString(); }
+  // The controls in the order of kResultBoxes.
+  explicit Boxes(const Ui::Wavelength& ui)
+      : edits_{ui.wave1,   ui.wave58,       ui.wave2, ui.wave4,        ui.wave1_c,       ui.wave58_c,     ui.wave2_c,
+               ui.wave4_c, ui.Txt_LD_Ratio, ui.Txt_K, ui.Txt_wave1_K, ui.Txt_wave58_K, ui.Txt_wave2_K, ui.Txt_wave4_K} {}
+  std::string text(ResultBox box) const override { return edits_[Index(box)]->text().toStdString(); }
   void replace(ResultBox box, const std::string& text) override {
-    edit(box)->setText(QString::fromStdString(text));
+    edits_[Index(box)]->setText(QString::fromStdString(text));
   }
 
  private:
-  QLineEdit* edit(ResultBox box) const { return edits_[static_cast<std::size_t>(box)]; }
-  std::array<QLineEdit*, kResultBoxes.size()> edits_{};
+  std::array<QLineEdit*, kResultBoxes.size()> edits_;
 };
 
 Wavelength::Wavelength() : ui_(std::make_unique<Ui::Wavelength>()) {
   ui_->setupUi(this);
-  ApplyFractionalPointSizes(*this);
-  // The client area's place on the screen, and a title bar without the window
-  // menu, the close box and the minimise and maximise buttons.
+  // A title bar without the window menu, the close box and the minimise and
+  // maximise buttons.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setGeometry(QRect(QPoint(75, 123), size()));
-  boxes_ = std::make_unique<Boxes>(*this);
+  ApplyDynamicProperties(*this);
+  boxes_ = std::make_unique<Boxes>(*ui_);
 
   bind(ui_->freq, &QLineEdit::textChanged, &Wavelength::freq_Change);
   bind(ui_->vel, &QLineEdit::textChanged, &Wavelength::vel_Change);
@@ -69,7 +68,7 @@ Wavelength::Wavelength() : ui_(std::make_unique<Ui::Wavelength>()) {
     ui_->Txt_K->setModified(false);
     Txt_K_Update();
   });
-  bind(ui_->Command1, &QPushButton::clicked, &Wavelength::Command1_Click);
+  bind(ui_->Command1, &QPushButton::clicked, &Wavelength::explanationRequested);
   bind(ui_->Command2, &QPushButton::clicked, &Wavelength::Command2_Click);
 
   ui_->freq->setFocus();
@@ -79,9 +78,15 @@ Wavelength::Wavelength() : ui_(std::make_unique<Ui::Wavelength>()) {
 // otherwise still finish a pending edit of the K box.
 Wavelength::~Wavelength() { unbind(); }
 
-template <class Sender, class Signal, class Handler>
-void Wavelength::bind(const Sender* sender, Signal signal, Handler handler) {
-  bindings_.push_back(connect(sender, signal, this, handler));
+std::unique_ptr<Wavelength> Wavelength::Create() {
+  std::unique_ptr<Wavelength> window(new Wavelength);
+  window->Form_Load();
+  return window;
+}
+
+template <class Sender, class Signal, class Slot>
+void Wavelength::bind(const Sender* sender, Signal signal, Slot slot) {
+  bindings_.push_back(connect(sender, signal, this, slot));
 }
 
 void Wavelength::unbind() {
@@ -90,17 +95,17 @@ void Wavelength::unbind() {
 }
 
 void Wavelength::crunchy() {
-  vostramelid::crunchy(CalculatorState{Freq_MHz, Vel_Factor, dia, LD_Ratio, K, LD_Table, K_Table}, *boxes_);
+  vostramelid::crunchy(CrunchyInputs{Freq_MHz, Vel_Factor, dia, LD_Table, K_Table}, LD_Ratio, K, *boxes_);
 }
 
 void Wavelength::Form_Load() {
   FillScaleTables(LD_Table, K_Table);
 
-  Freq_MHz = 100;
-  replaceInputText(ui_->freq, Shown(100));
-  Vel_Factor = 0.66;
+  Freq_MHz = kStartUpFrequency;
+  replaceInputText(ui_->freq, Shown(kStartUpFrequency));
+  Vel_Factor = kStartUpVelocityFactor;
   replaceInputText(ui_->vel, Shown(Vel_Factor));
-  dia = TaggedValue::Integer(10);
+  dia = TaggedValue::Integer(kStartUpDiameter);
   replaceInputText(ui_->Txt_Dia, Shown(dia.number()));
 
   crunchy();

@@ -2,15 +2,14 @@
 // calculator state that lives in the window.
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "numbers.h"
-#include "recalculation.h"
-#include "scaling.h"
-#include "window_instance.h"
+#include "core/numbers.h"
+#include "core/scaling.h"
 
 class QLineEdit;
 class QCloseEvent;
@@ -30,34 +29,34 @@ class Wavelength : public QWidget {
   TaggedValue LD_Ratio;
   void crunchy();
 
-  // The window's single instance, built and loaded at its first use.
-  static Wavelength& instance() { return WindowInstance<Wavelength>::get(); }
+  // Builds the window from its .ui form and runs its start-up, Form_Load.
+  static std::unique_ptr<Wavelength> Create();
   ~Wavelength() override;
+
+ signals:
+  // The Explanation button was pressed: the application switches windows.
+  void explanationRequested();
 
  protected:
   Wavelength();
   // Start-up: the table, the default inputs with their texts, the results.
   void Form_Load();
-  // How the program replaces an input box's text; the box's own text-change
-  // notification follows as the toolkit raises it.
+  // How start-up writes the text of an input box: setText, whose textChanged
+  // runs the box's slot when the text changes.
   virtual void replaceInputText(QLineEdit* box, const QString& text);
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  friend class WindowInstance<Wavelength>;
-  void loadNotification() { Form_Load(); }
-
   void freq_Change();
   void vel_Change();
   void Txt_Dia_Change();
   void Txt_K_Update();
-  void Command1_Click();  // the switch to the explanation window
   void Command2_Click();
 
-  // Connects a signal of a control to one of the window's handlers, and lets
-  // all of them go at once.
-  template <class Sender, class Signal, class Handler>
-  void bind(const Sender* sender, Signal signal, Handler handler);
+  // Connects a signal of a control to one of the window's slots, and lets all
+  // of them go at once.
+  template <class Sender, class Signal, class Slot>
+  void bind(const Sender* sender, Signal signal, Slot slot);
   void unbind();
 
   class Boxes;

@@ -1,4 +1,4 @@
-#include "explanation.h"
+#include "explanation/explanation.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -11,8 +11,10 @@ namespace vostramelid {
 Explanation::Explanation()
     : ui_(std::make_unique<Ui::Explanation>()), background_(QStringLiteral(":/background.png")) {
   ui_->setupUi(this);
-  setGeometry(QRect(QPoint(78, 146), size()));  // the client area's place on the screen
-  connect(ui_->Return, &QPushButton::clicked, this, &Explanation::Return_Click);
+  // The client area's place on the screen, which the .ui form holds as a
+  // dynamic property: uic sets only the size of a top-level form.
+  setGeometry(QRect(property("screenPosition").toPoint(), size()));
+  connect(ui_->Return, &QPushButton::clicked, this, &Explanation::returnRequested);
 }
 
 Explanation::~Explanation() = default;
@@ -29,7 +31,7 @@ void Explanation::paintEvent(QPaintEvent*) {
 // program would run on with no window to reach.
 void Explanation::closeEvent(QCloseEvent* event) {
   event->ignore();
-  Return_Click();
+  emit returnRequested();
 }
 
 }  // namespace vostramelid

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <memory>
 
-#include "window_instance.h"
-
 namespace Ui {
 class Explanation;
 }
@@ -18,21 +16,20 @@ class Explanation : public QWidget {
   Q_OBJECT
 
  public:
-  // The window's single instance, built from its design at its first use.
-  static Explanation& instance() { return WindowInstance<Explanation>::get(); }
+  // Builds the window from its .ui form; nothing else runs on its creation.
+  Explanation();
   ~Explanation() override;
+
+ signals:
+  // Return was pressed, or the window's close box: the application switches
+  // back to the calculator window.
+  void returnRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  friend class WindowInstance<Explanation>;
-  Explanation();
-  void loadNotification() {}  // nothing runs when this window is created
-
-  void Return_Click();
-
   std::unique_ptr<Ui::Explanation> ui_;
   QPixmap background_;
 };

@@ -14,9 +14,8 @@
 #include <cmath>
 #include <vector>
 
-#include "explanation.h"
-#include "wavelength.h"
-#include "window_switch.h"
+#include "app/windows.h"
+#include "core/recalculation.h"
 
 namespace vostramelid {
 namespace {
@@ -37,24 +36,35 @@ int CountWindows() {
   return n;
 }
 
+TEST(WindowsTest, CalculatorWindowIsBuiltAndStartedUpOnce) {
+  Windows windows;
+  Wavelength& first = windows.wavelength();
+  EXPECT_EQ(first.findChild<QLineEdit*>("wave1")->text(), "2.997") << "started up at its first use";
+  first.findChild<QLineEdit*>("freq")->setText("50");
+  Wavelength& again = windows.wavelength();
+  EXPECT_EQ(&first, &again);
+  EXPECT_EQ(again.findChild<QLineEdit*>("freq")->text(), "50") << "not started up again";
+  EXPECT_EQ(again.findChild<QLineEdit*>("wave1")->text(), "5.995");
+  EXPECT_EQ(CountWindows<Explanation>(), 0) << "the explanation window waits for the first switch";
+}
+
 // The program's own two windows, reached by their names as the switch reaches them.
 class SwitchTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(WindowInstance<Explanation>::exists());
+    ASSERT_EQ(CountWindows<Explanation>(), 0);
     calculator().show();
     QApplication::setActiveWindow(&calculator());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator()));
   }
-  void TearDown() override { ReleaseWindows(); }
 
-  static Wavelength& calculator() { return Wavelength::instance(); }
-  static Explanation& explanation() { return Explanation::instance(); }
+  Wavelength& calculator() { return windows.wavelength(); }
+  Explanation& explanation() { return windows.explanation(); }
   static void Press(const QWidget& window, const char* button) {
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
   }
-  static void ToExplanation() { Press(calculator(), "Command1"); }
-  static void ToCalculator() { Press(explanation(), "Return"); }
+  void ToExplanation() { Press(calculator(), "Command1"); }
+  void ToCalculator() { Press(explanation(), "Return"); }
 
   static void ExpectShowing(const QWidget& on, const QWidget* off) {
     EXPECT_TRUE(on.isVisible());
@@ -65,16 +75,18 @@ class SwitchTest : public testing::Test {
     }
   }
 
-  static QStringList Texts() {
+  QStringList Texts() {
     QStringList texts;
     for (const QLineEdit* edit : calculator().findChildren<QLineEdit*>()) texts << edit->objectName() + "=" + edit->text();
     return texts;
   }
+
+  Windows windows;
 };
 
 TEST_F(SwitchTest, FirstSwitchCreatesTheWindowLaterOnesReuseIt) {
   ToExplanation();
-  ASSERT_TRUE(WindowInstance<Explanation>::exists());
+  ASSERT_EQ(CountWindows<Explanation>(), 1);
   Explanation* first = &explanation();
   ExpectShowing(*first, &calculator());
   EXPECT_EQ(first->geometry(), QRect(78, 146, 521, 465));
@@ -201,17 +213,17 @@ TEST_F(SwitchTest, CloseBoxActsAsReturn) {
   ToExplanation();
   explanation().close();
   ExpectShowing(calculator(), &explanation());
-  EXPECT_TRUE(WindowInstance<Explanation>::exists());
+  EXPECT_EQ(CountWindows<Explanation>(), 1) << "hidden, not closed for good";
 }
 
 TEST_F(SwitchTest, ExitAfterAVisitEndsTheProgram) {
   ToExplanation();
   ToCalculator();
-  QTimer::singleShot(0, [] { Press(calculator(), "Command2"); });
+  QTimer::singleShot(0, &calculator(), [this] { Press(calculator(), "Command2"); });
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(SwitchTest, DesignIsAsDrawn) {
+TEST_F(SwitchTest, LayoutTextFontsAndColours) {
   ToExplanation();
   const Explanation& w = explanation();
   EXPECT_EQ(w.objectName(), "Explanation");
@@ -315,7 +327,7 @@ TEST_F(SwitchTest, PictureDrawnUnscaledFromTheTopLeft) {
   const QList<QLabel*> labels = w.findChildren<QLabel*>();
   const QList<QWidget*> controls(labels.begin(), labels.end());
 
-  // At the design size the picture's top-left 521 x 465 pixels show.
+  // At the size of its .ui form the picture's top-left 521 x 465 pixels show.
   QImage shot = w.grab().toImage();
   for (const QPoint p : {QPoint(0, 241), QPoint(10, 300), QPoint(520, 464), QPoint(340, 440), QPoint(500, 250)}) {
     EXPECT_EQ(shot.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();

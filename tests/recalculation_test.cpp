@@ -1,80 +1,55 @@
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <limits>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-namespace vostramelid {
+#include "tests/support/result_texts.h"
+
+namespace vostramelid::testing_support {
 namespace {
 
 using enum ResultBox;
-using Replacement = std::pair<std::string, std::string>;
 
-// A plain store of the 14 result texts that records every replacement.
-class RecordingBoxes : public ResultBoxes {
- public:
-  std::string text(ResultBox box) const override {
-    const auto it = texts.find(box);
-    return it == texts.end() ? std::string() : it->second;
-  }
-  void replace(ResultBox box, const std::string& text) override {
-    texts[box] = text;
-    log.emplace_back(BoxName(box), text);
-  }
-  std::map<ResultBox, std::string> texts;
-  std::vector<Replacement> log;
-};
-
-// The calculator's state with its tables filled, as after start-up's first step.
+// The calculator's state with its tables filled, as Form_Load fills them
+// before anything else, and a store of the result texts that records every
+// replacement.
 class Calculator : public testing::Test {
  protected:
-  Calculator() { FillScaleTables(LD_Table, K_Table); }
+  Calculator() {
+    FillScaleTables(LD_Table, K_Table);
+    boxes.recording = true;
+  }
 
   void Run(double f, double v, TaggedValue d) {
-    freq = f;
-    vel = v;
-    dia = d;
     boxes.log.clear();
-    crunchy(CalculatorState{freq, vel, dia, LD_Ratio, K, LD_Table, K_Table}, boxes);
+    crunchy(CrunchyInputs{f, v, d, LD_Table, K_Table}, LD_Ratio, K, boxes);
   }
   void Run(double f, double v, double d) { Run(f, v, TaggedValue::Double(d)); }
-  void StartUp() { Run(100, 0.66, TaggedValue::Integer(10)); }
-
-  std::map<ResultBox, std::string> Texts(std::initializer_list<const char*> texts_in_window_order) const {
-    std::map<ResultBox, std::string> m;
-    auto it = texts_in_window_order.begin();
-    for (ResultBox box : kResultBoxes) m[box] = *it++;
-    return m;
+  void StartUp() {
+    Run(kStartUpFrequency, kStartUpVelocityFactor, TaggedValue::Integer(kStartUpDiameter));
   }
 
-  double freq = 0, vel = 0;
-  TaggedValue dia, LD_Ratio, K;
+  TaggedValue LD_Ratio, K;
   ScaleTable LD_Table, K_Table;
-  RecordingBoxes boxes;
+  BoxTexts boxes;
 };
-
-const std::map<ResultBox, std::string> kStartUpTexts = {
-    {wave1, "2.997"},          {wave58, "1.873"},        {wave2, "1.498"},       {wave4, "0.749"},
-    {wave1_c, "1.978"},        {wave58_c, "1.236"},      {wave2_c, "0.988"},     {wave4_c, "0.494"},
-    {Txt_LD_Ratio, "299.7"},   {Txt_K, "0.9649"},        {Txt_wave1_K, "2.892"}, {Txt_wave58_K, "1.807"},
-    {Txt_wave2_K, "1.445"},    {Txt_wave4_K, "0.722"}};
 
 TEST_F(Calculator, StartUpValuesMakeEighteenReplacementsInOrder) {
   StartUp();
   const std::vector<Replacement> expected = {
-      {"wave1", "2.99793"},       {"wave2", "1.498965"},     {"wave4", "0.7494825"},
-      {"wave58", "1.87370625"},   {"wave1", "2.997"},        {"wave2", "1.498"},
-      {"wave4", "0.749"},         {"wave58", "1.873"},       {"wave1_c", "1.978"},
-      {"wave2_c", "0.988"},       {"wave4_c", "0.494"},      {"wave58_c", "1.236"},
-      {"Txt_LD_Ratio", "299.7"},  {"Txt_K", "0.9649"},       {"Txt_wave1_K", "2.892"},
-      {"Txt_wave2_K", "1.445"},   {"Txt_wave4_K", "0.722"},  {"Txt_wave58_K", "1.807"}};
+      {wave1, "2.99793"},        {wave2, "1.498965"},     {wave4, "0.7494825"},
+      {wave58, "1.87370625"},    {wave1, "2.997"},        {wave2, "1.498"},
+      {wave4, "0.749"},          {wave58, "1.873"},       {wave1_c, "1.978"},
+      {wave2_c, "0.988"},        {wave4_c, "0.494"},      {wave58_c, "1.236"},
+      {Txt_LD_Ratio, "299.7"},   {Txt_K, "0.9649"},       {Txt_wave1_K, "2.892"},
+      {Txt_wave2_K, "1.445"},    {Txt_wave4_K, "0.722"},  {Txt_wave58_K, "1.807"}};
   EXPECT_EQ(boxes.log, expected);
-  EXPECT_EQ(boxes.texts, kStartUpTexts);
+  EXPECT_EQ(boxes.texts, kStartUpResults);
   EXPECT_EQ(LD_Ratio.number(), 299.7);
   EXPECT_EQ(LD_Ratio.kind(), TaggedValue::Kind::Double);
   EXPECT_EQ(K.number(), 0.964994);
@@ -89,8 +64,8 @@ TEST_F(Calculator, DiameterAsIntegerOrDoubleGivesTheSameRun) {
 
 TEST_F(Calculator, RatioUsesTheGroupingOfTheDivisions) {
   Run(14.2, 0.8, 2.0);
-  EXPECT_EQ(boxes.texts, Texts({"21.112", "13.195", "10.556", "5.278", "16.889", "10.556", "8.444", "4.222",
-                                "10555.999", "0.9776", "20.639", "12.899", "10.319", "5.159"}));
+  EXPECT_EQ(boxes.texts, ResultTexts({"21.112", "13.195", "10.556", "5.278", "16.889", "10.556", "8.444", "4.222",
+                                      "10555.999", "0.9776", "20.639", "12.899", "10.319", "5.159"}));
   EXPECT_EQ(LD_Ratio.number(), 10555.999999999998);
   EXPECT_EQ(K.number(), 0.9776112);
 }
@@ -109,14 +84,12 @@ class EarlyStop : public Calculator, public testing::WithParamInterface<StopCase
 TEST_P(EarlyStop, LeavesLaterBoxesAlone) {
   const StopCase& c = GetParam();
   StartUp();
-  boxes.texts[Txt_wave4_K] = "typed";
-  auto expected = boxes.texts;
+  boxes.at(Txt_wave4_K) = "typed";
+  const ResultTexts expected = boxes.texts;
   Run(c.freq, c.vel, c.dia);
-  std::vector<std::string> written;
-  for (const auto& [name, text] : boxes.log) written.push_back(name);
-  std::vector<std::string> expected_written;
-  for (ResultBox box : c.rewritten) expected_written.push_back(std::string(BoxName(box)));
-  EXPECT_EQ(written, expected_written);
+  std::vector<ResultBox> written;
+  for (const auto& [box, text] : boxes.log) written.push_back(box);
+  EXPECT_EQ(written, c.rewritten);
   EXPECT_EQ(boxes.texts, expected) << "the rewritten boxes get the same texts again";
   EXPECT_EQ(LD_Ratio.number(), 299.7);
   EXPECT_EQ(K.number(), 0.964994);
@@ -138,11 +111,11 @@ TEST_F(Calculator, ZeroFactorStopsBeforeTheKCorrectedLengths) {
   for (int i = 1; i < 20; ++i) K_Table[i] = TaggedValue::Double(0);
   Run(50, 0.66, 10);
   ASSERT_EQ(boxes.log.size(), 14u);
-  EXPECT_EQ(boxes.log.back(), Replacement("Txt_K", "0"));
+  EXPECT_EQ(boxes.log.back(), Replacement(Txt_K, "0"));
   EXPECT_EQ(K.number(), 0.0);
-  EXPECT_EQ(boxes.texts[wave1], "5.995");
+  EXPECT_EQ(boxes.at(wave1), "5.995");
   for (ResultBox box : {Txt_wave1_K, Txt_wave58_K, Txt_wave2_K, Txt_wave4_K}) {
-    EXPECT_EQ(boxes.texts[box], kStartUpTexts.at(box)) << BoxName(box);
+    EXPECT_EQ(boxes.at(box), kStartUpResults[Index(box)]) << BoxName(box);
   }
 }
 
@@ -151,34 +124,34 @@ TEST_F(Calculator, EmptyDiameterStopsLikeZero) {
   const auto before = boxes.texts;
   Run(50, 0.66, TaggedValue());
   EXPECT_EQ(boxes.log.size(), 12u);
-  EXPECT_EQ(boxes.texts[Txt_LD_Ratio], before.at(Txt_LD_Ratio));
+  EXPECT_EQ(boxes.at(Txt_LD_Ratio), before[Index(Txt_LD_Ratio)]);
 }
 
 TEST_F(Calculator, AfterAVelocityStopOnlyFreeSpaceFollowsTheFrequency) {
   StartUp();
   Run(100, 0, 10);
   Run(50, 0, 10);
-  auto expected = kStartUpTexts;
-  expected[wave1] = "5.995";
-  expected[wave58] = "3.747";
-  expected[wave2] = "2.997";
-  expected[wave4] = "1.498";
+  ResultTexts expected = kStartUpResults;
+  expected[Index(wave1)] = "5.995";
+  expected[Index(wave58)] = "3.747";
+  expected[Index(wave2)] = "2.997";
+  expected[Index(wave4)] = "1.498";
   EXPECT_EQ(boxes.texts, expected);
 }
 
 TEST_F(Calculator, TypedKIsOverwrittenOnlyWhenTheRunReachesIt) {
   StartUp();
   K = TaggedValue::Double(0.5);
-  boxes.texts[Txt_K] = "0.5";
+  boxes.at(Txt_K) = "0.5";
   Run(100, 0.66, 10);
   EXPECT_EQ(K.number(), 0.964994);
-  EXPECT_EQ(boxes.texts, kStartUpTexts);
+  EXPECT_EQ(boxes.texts, kStartUpResults);
 
   K = TaggedValue::Double(0.5);
-  boxes.texts[Txt_K] = "0.5";
+  boxes.at(Txt_K) = "0.5";
   Run(100, 0.66, 0);
   EXPECT_EQ(K.number(), 0.5);
-  EXPECT_EQ(boxes.texts[Txt_K], "0.5");
+  EXPECT_EQ(boxes.at(Txt_K), "0.5");
 }
 
 // Whole runs from a fresh store, texts in window order: full, 5/8, 1/2, 1/4 of
@@ -196,9 +169,7 @@ TEST_P(FullRun, ShowsTheseTexts) {
   const RunCase& c = GetParam();
   Run(c.freq, c.vel, c.dia);
   ASSERT_EQ(c.texts.size(), kResultBoxes.size());
-  for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
-    EXPECT_EQ(boxes.texts[kResultBoxes[i]], c.texts[i]) << BoxName(kResultBoxes[i]);
-  }
+  for (const auto& [box, name] : kResultBoxes) EXPECT_EQ(boxes.at(box), c.texts[Index(box)]) << name;
   EXPECT_EQ(boxes.log.size(), 18u);
 }
 
@@ -247,4 +218,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vostramelid
+}  // namespace vostramelid::testing_support

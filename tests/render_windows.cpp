@@ -4,20 +4,18 @@
 #include <QDir>
 #include <QPushButton>
 
-#include "application.h"
-#include "explanation.h"
-#include "wavelength.h"
-#include "window_switch.h"
+#include "app/application.h"
+#include "app/windows.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   vostramelid::PrepareApplication();
-  auto& calculator = vostramelid::Wavelength::instance();
+  vostramelid::Windows windows;
+  auto& calculator = windows.wavelength();
   calculator.show();
   bool ok = calculator.grab().save(out.filePath("calculator.png"));
   calculator.findChild<QPushButton*>("Command1")->click();
-  ok = vostramelid::Explanation::instance().grab().save(out.filePath("explanation.png")) && ok;
-  vostramelid::ReleaseWindows();
+  ok = windows.explanation().grab().save(out.filePath("explanation.png")) && ok;
   return ok ? 0 : 1;
 }

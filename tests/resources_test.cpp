@@ -8,9 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "explanation.h"
-#include "wavelength.h"
-#include "window_switch.h"
+#include "app/windows.h"
 
 namespace vostramelid {
 namespace {
@@ -112,15 +110,15 @@ TEST(ApplicationTest, NameVersionAndIconOfTheProgram) {
   EXPECT_TRUE(sizes.contains(QSize(16, 16)));
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 
-  Wavelength& calculator = Wavelength::instance();
+  Windows windows;
+  Wavelength& calculator = windows.wavelength();
   calculator.show();
   QTest::mouseClick(calculator.findChild<QWidget*>("Command1"), Qt::LeftButton);
-  for (const QWidget* window : {static_cast<QWidget*>(&calculator), static_cast<QWidget*>(&Explanation::instance())}) {
+  for (const QWidget* window : {static_cast<QWidget*>(&calculator), static_cast<QWidget*>(&windows.explanation())}) {
     EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << window->objectName().toStdString();
   }
-  EXPECT_EQ(Explanation::instance().windowTitle(), "Explanation") << "captions stay the design's";
+  EXPECT_EQ(windows.explanation().windowTitle(), "Explanation") << "captions stay the .ui forms'";
   EXPECT_EQ(calculator.windowTitle(), "Wavelength Calculator    Results are in Meters");
-  ReleaseWindows();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "line_control.h"
-#include "window_fixture.h"
+#include "calculator/line_control.h"
+#include "tests/window_fixture.h"
 
 namespace vostramelid::testing_support {
 namespace {
@@ -26,35 +28,43 @@ TEST_F(WindowTest, StartUpShowsDefaultsAndAllResults) {
   EXPECT_EQ(QApplication::focusWidget(), window.box("freq"));
 }
 
-// Whether the program's own writes into the input boxes raise their handlers
-// always, only for a changed text, or never, start-up ends in the same state.
-// wave1 shows how many recalculations ran inside start-up: each writes it twice.
-TEST(StartUpTest, SameEndStateHoweverOwnWritesNotify) {
-  const struct {
-    OwnWrites writes;
-    int wave1_changes;
-    TaggedValue::Kind dia_kind;
-  } cases[] = {{OwnWrites::Never, 2, TaggedValue::Kind::Integer},
-               {OwnWrites::OnlyChanged, 2 + 2 + 2, TaggedValue::Kind::Integer},
-               {OwnWrites::Always, 2 + 2 + 2 + 2, TaggedValue::Kind::Double}};
-  for (const auto& c : cases) {
-    TestWavelength window(c.writes);
-    EXPECT_TRUE(window.box("freq")->text().isEmpty());
-    EXPECT_EQ(window.text("Txt_Dia"), "10") << "the design's text";
-    QSignalSpy wave1(window.box("wave1"), &QLineEdit::textChanged);
-    Freq_MHz = 0;
-    Vel_Factor = 0;
-    window.Form_Load();
+// Start-up ends in the same state whether its writes into the input boxes
+// emit textChanged always, only for a changed text (as setText does), or
+// never. wave1 shows how many recalculations ran inside start-up: each writes
+// it twice.
+struct OwnWritesCase {
+  const char* name;
+  OwnWrites writes;
+  int wave1_changes;
+  TaggedValue::Kind dia_kind;
+};
+void PrintTo(const OwnWritesCase& c, std::ostream* os) { *os << c.name; }
 
-    EXPECT_EQ(window.texts(kAllBoxes), kStartUpTexts);
-    EXPECT_EQ(wave1.count(), c.wave1_changes);
-    EXPECT_EQ(window.dia.number(), 10.0);
-    EXPECT_EQ(window.dia.kind(), c.dia_kind);
-    EXPECT_EQ(window.LD_Ratio.number(), 299.7);
-    EXPECT_EQ(window.K.number(), 0.964994);
-    EXPECT_TRUE(window.Use_K.empty());
-  }
+class StartUpTest : public testing::TestWithParam<OwnWritesCase> {};
+
+TEST_P(StartUpTest, SameEndStateWhicheverWritesEmitTextChanged) {
+  const OwnWritesCase& c = GetParam();
+  TestWavelength window(c.writes);
+  EXPECT_TRUE(window.box("freq")->text().isEmpty());
+  EXPECT_EQ(window.text("Txt_Dia"), "10") << "the .ui form's text";
+  QSignalSpy wave1(window.box("wave1"), &QLineEdit::textChanged);
+  window.Form_Load();
+
+  EXPECT_EQ(window.texts(kAllBoxes), kStartUpTexts);
+  EXPECT_EQ(wave1.count(), c.wave1_changes);
+  EXPECT_EQ(window.dia.number(), 10.0);
+  EXPECT_EQ(window.dia.kind(), c.dia_kind);
+  EXPECT_EQ(window.LD_Ratio.number(), 299.7);
+  EXPECT_EQ(window.K.number(), 0.964994);
+  EXPECT_TRUE(window.Use_K.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, StartUpTest,
+    testing::Values(OwnWritesCase{"Never", OwnWrites::Never, 2, TaggedValue::Kind::Integer},
+                    OwnWritesCase{"OnlyChanged", OwnWrites::OnlyChanged, 2 + 2 + 2, TaggedValue::Kind::Integer},
+                    OwnWritesCase{"Always", OwnWrites::Always, 2 + 2 + 2 + 2, TaggedValue::Kind::Double}),
+    [](const testing::TestParamInfo<OwnWritesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, EveryKeystrokeRecalculates) {
   QSignalSpy wave1(window.box("wave1"), &QLineEdit::textChanged);
@@ -95,7 +105,7 @@ TEST_F(WindowTest, ZeroInputHoldsBackLaterStages) {
     const QStringList results = kAllBoxes.mid(3);
     const QStringList before = window.texts(results);
 
-    window.box(c.box)->setText(c.text);  // a text change, as typing raises it
+    window.box(c.box)->setText(c.text);  // emits textChanged, as typing does
     EXPECT_EQ(window.texts(results), before) << "the stopped run rewrites its boxes with the same texts";
 
     if (QString(c.box) != "freq") window.box("freq")->setText("50");
@@ -192,7 +202,7 @@ TEST_F(WindowTest, KBoxUpdatesOnlyAfterAnEdit) {
   }
 }
 
-TEST_F(WindowTest, OwnWriteIntoKBoxRaisesNoUpdate) {
+TEST_F(WindowTest, OwnWriteIntoKBoxRunsNoUpdate) {
   window.box("Txt_K")->setFocus();
   window.box("freq")->setText("50");  // recalculates, rewriting the K box under the focus
   EXPECT_TRUE(window.Use_K.empty());
@@ -203,7 +213,7 @@ TEST_F(WindowTest, OwnWriteIntoKBoxRaisesNoUpdate) {
   EXPECT_EQ(Texts(), texts);
 }
 
-TEST_F(WindowTest, TabVisitsTextBoxesAndButtonsInDesignOrder) {
+TEST_F(WindowTest, TabVisitsTextBoxesAndButtonsInTabOrder) {
   const QStringList order = {"freq",        "vel",         "wave1",       "wave2",        "wave4",
                              "wave1_c",     "wave2_c",     "wave4_c",     "wave58",       "wave58_c",
                              "Txt_wave1_K", "Txt_wave2_K", "Txt_wave4_K", "Txt_wave58_K", "Txt_LD_Ratio",
@@ -236,7 +246,7 @@ TEST_F(WindowTest, LabelsAndLinesTakeNoFocusOrInput) {
   EXPECT_EQ(Texts().join('|'), texts_before);
 }
 
-TEST_F(WindowTest, DesignIsAsDrawn) {
+TEST_F(WindowTest, LayoutCaptionsFontsAndColours) {
   EXPECT_EQ(window.windowTitle(), "Wavelength Calculator    Results are in Meters");
   EXPECT_EQ(window.objectName(), "Wavelength");
   EXPECT_EQ(window.geometry(), QRect(75, 123, 480, 224));
@@ -287,7 +297,7 @@ TEST_F(WindowTest, DesignIsAsDrawn) {
   EXPECT_EQ(window.findChild<QPushButton*>("Command2")->geometry(), QRect(360, 176, 105, 33));
 }
 
-TEST_F(WindowTest, DesignFacesResolveToTheirLookAlikes) {
+TEST_F(WindowTest, FontFacesResolveToTheirLookAlikes) {
   EXPECT_EQ(window.box("freq")->font().family(), "Book Antiqua");
   EXPECT_TRUE(QFontInfo(window.box("freq")->font()).family().startsWith("Nimbus Roman"))
       << QFontInfo(window.box("freq")->font()).family().toStdString();
@@ -396,18 +406,6 @@ TEST(ExitTest, WindowDestroyedWithAPendingEditRunsNoHandler) {
   QSignalSpy recalculated(window->box("wave1"), &QLineEdit::textChanged);
   window.reset();
   EXPECT_EQ(recalculated.count(), 0);
-}
-
-TEST(WindowInstanceTest, OneCalculatorWindowLoadedOnce) {
-  Wavelength& first = Wavelength::instance();
-  EXPECT_EQ(first.findChild<QLineEdit*>("wave1")->text(), "2.997") << "loaded at its first use";
-  first.findChild<QLineEdit*>("freq")->setText("50");
-  Wavelength& again = Wavelength::instance();
-  EXPECT_EQ(&first, &again);
-  EXPECT_EQ(again.findChild<QLineEdit*>("freq")->text(), "50") << "not loaded again";
-  EXPECT_EQ(again.findChild<QLineEdit*>("wave1")->text(), "5.995");
-  WindowInstance<Wavelength>::release();
-  EXPECT_FALSE(WindowInstance<Wavelength>::exists());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A calculator window of its own for each test, built and loaded as the
-// program builds its one window, with a choice of whether the program's own
-// writes into the input boxes raise their text-change notification.
+// A calculator window of its own for each test, built and started up as the
+// program builds its one window. Start-up writes the input boxes with setText;
+// the window can instead emit textChanged for every such write, or block it.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "wavelength.h"
+#include "calculator/wavelength.h"
+#include "tests/support/result_texts.h"
 
 namespace vostramelid::testing_support {
 
@@ -23,7 +24,7 @@ class TestWavelength : public Wavelength {
 
   QLineEdit* box(const QString& name) const { return findChild<QLineEdit*>(name); }
   QString text(const QString& name) const { return box(name)->text(); }
-  // The texts of the boxes named, by default all 17.
+  // The texts of the boxes named.
   QStringList texts(const QStringList& names) const {
     QStringList result;
     for (const QString& name : names) result << text(name);
@@ -56,12 +57,18 @@ class TestWavelength : public Wavelength {
 };
 
 // The 17 text boxes: the three inputs, then the results in window order.
-inline const QStringList kAllBoxes = {
-    "freq",     "vel",      "Txt_Dia",      "wave1", "wave58",      "wave2",        "wave4",       "wave1_c", "wave58_c",
-    "wave2_c",  "wave4_c",  "Txt_LD_Ratio", "Txt_K", "Txt_wave1_K", "Txt_wave58_K", "Txt_wave2_K", "Txt_wave4_K"};
+inline const QStringList kAllBoxes = [] {
+  QStringList names = {"freq", "vel", "Txt_Dia"};
+  for (const auto& [box, name] : kResultBoxes) names << QString::fromLatin1(name);
+  return names;
+}();
 
-inline const QStringList kStartUpTexts = {"100",   "0.66",  "10",    "2.997", "1.873",  "1.498", "0.749", "1.978", "1.236",
-                                          "0.988", "0.494", "299.7", "0.9649", "2.892", "1.807", "1.445", "0.722"};
+// Their texts after start-up.
+inline const QStringList kStartUpTexts = [] {
+  QStringList texts = {"100", "0.66", "10"};
+  for (const std::string& text : kStartUpResults) texts << QString::fromStdString(text);
+  return texts;
+}();
 
 // Shows a window and makes it the active one, so that it takes the focus.
 inline void ShowActive(QWidget& window) {

@@ -20,7 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "recalculation.h"
+#include "core/recalculation.h"
+#include "tests/support/result_texts.h"
 
 namespace {
 
@@ -29,21 +30,11 @@ using namespace vostramelid;
 // Enough to reach any mix of inputs, typed boxes and stops; longer inputs are cut.
 constexpr int kMaxActions = 16;
 
-class RecordingBoxes : public ResultBoxes {
- public:
-  std::string text(ResultBox box) const override { return texts[static_cast<std::size_t>(box)]; }
-  void replace(ResultBox box, const std::string& text) override {
-    texts[static_cast<std::size_t>(box)] = text;
-    log.emplace_back(box, text);
-  }
-  std::array<std::string, kResultBoxes.size()> texts;
-  std::vector<std::pair<ResultBox, std::string>> log;
-};
-
 struct Calculator {
+  Calculator() { boxes.recording = true; }
   TaggedValue dia, LD_Ratio, K;
   ScaleTable LD_Table, K_Table;
-  RecordingBoxes boxes;
+  testing_support::BoxTexts boxes;
   std::vector<std::pair<char, std::string_view>> done;  // the actions so far, for the report of a fault
 };
 
@@ -60,7 +51,7 @@ struct Calculator {
 void Run(Calculator& c) {
   c.boxes.log.clear();
   const TaggedValue before_ratio = c.LD_Ratio, before_k = c.K;
-  crunchy(CalculatorState{Freq_MHz, Vel_Factor, c.dia, c.LD_Ratio, c.K, c.LD_Table, c.K_Table}, c.boxes);
+  crunchy(CrunchyInputs{Freq_MHz, Vel_Factor, c.dia, c.LD_Table, c.K_Table}, c.LD_Ratio, c.K, c.boxes);
 
   for (const auto& [box, text] : c.boxes.log) {
     if (text == "nan") continue;
@@ -85,7 +76,7 @@ void Run(Calculator& c) {
   // (4-7), then the ratio, K and the K-corrected lengths (8-13).
   const std::size_t reachable = expected == 8 ? 4 : expected == 12 ? 8 : kResultBoxes.size();
   for (const auto& [box, text] : c.boxes.log) {
-    if (static_cast<std::size_t>(box) >= reachable) Fail(c, std::string(BoxName(box)) + " written after the stop");
+    if (Index(box) >= reachable) Fail(c, std::string(BoxName(box)) + " written after the stop");
   }
   if (expected < 18) {
     if (std::bit_cast<std::uint64_t>(c.LD_Ratio.number()) != std::bit_cast<std::uint64_t>(before_ratio.number()) ||
@@ -104,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Calculator c;
   FillScaleTables(c.LD_Table, c.K_Table);
   // Start-up.
-  Freq_MHz = 100;
-  Vel_Factor = 0.66;
-  c.dia = TaggedValue::Integer(10);
+  Freq_MHz = kStartUpFrequency;
+  Vel_Factor = kStartUpVelocityFactor;
+  c.dia = TaggedValue::Integer(kStartUpDiameter);
   Run(c);
 
   std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -141,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
       case 'k':
-        c.boxes.texts[static_cast<std::size_t>(ResultBox::Txt_K)] = line;
+        c.boxes.at(ResultBox::Txt_K) = line;
         c.K = TaggedValue::Double(NumberFromText(line));
         Run(c);
         break;

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "numbers.h"
+#include "core/numbers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,9 +25,10 @@ TaggedValue SumOrDifference(const TaggedValue& a, const TaggedValue& b, double r
   return TaggedValue::Double(result);
 }
 
-// The double nearest to the decimal in `span`, which the caller has checked is
-// a number. Beyond the range of a double the library converts nothing and says
-// so; the value then is an infinity (too large) or a zero (too small) of its sign.
+// The double nearest to the decimal in `span`: the number that NumberFromText
+// has matched, or a text that TextFromNumber wrote. Beyond the range of a
+// double the library converts nothing and says so; the value then is an
+// infinity (too large) or a zero (too small) of its sign.
 double Convert(std::string_view span, std::chars_format format) {
   double value = 0.0;
   const std::from_chars_result r = std::from_chars(span.data(), span.data() + span.size(), value, format);

@@ -1,4 +1,4 @@
-#include "scaling.h"
+#include "core/scaling.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "numbers.h"
+#include "core/numbers.h"
 
 namespace vostramelid {
 

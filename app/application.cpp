@@ -1,4 +1,4 @@
-#include "application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "button_keys.h"
-#include "fonts.h"
+#include "app/button_keys.h"
+#include "app/fonts.h"
 
 namespace vostramelid {
 
