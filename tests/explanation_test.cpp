@@ -16,9 +16,12 @@
 
 #include "app/windows.h"
 #include "core/recalculation.h"
+#include "tests/window_fixture.h"
 
 namespace vostramelid {
 namespace {
+
+using testing_support::ShowActive;
 
 const QString kExplanationText =
     "This program simply calculates physical lenghts of transmission lines and resonant elements. Frequency is "
@@ -53,9 +56,7 @@ class SwitchTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(CountWindows<Explanation>(), 0);
-    calculator().show();
-    QApplication::setActiveWindow(&calculator());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator()));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(calculator()));
   }
 
   Wavelength& calculator() { return windows.wavelength(); }
@@ -90,8 +91,7 @@ TEST_F(SwitchTest, FirstSwitchCreatesTheWindowLaterOnesReuseIt) {
   Explanation* first = &explanation();
   ExpectShowing(*first, &calculator());
   EXPECT_EQ(first->geometry(), QRect(78, 146, 521, 465));
-  QApplication::setActiveWindow(first);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+  ASSERT_NO_FATAL_FAILURE(ShowActive(*first));
   EXPECT_EQ(QApplication::focusWidget(), first->findChild<QPushButton*>("Return"));
 
   first->move(200, 250);
@@ -198,14 +198,12 @@ TEST_F(SwitchTest, ReturnAndEnterPressTheFocusedButton) {
     QTest::keyClick(command1, k.key, k.modifiers);
     ExpectShowing(explanation(), &calculator());
 
-    QApplication::setActiveWindow(&explanation());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&explanation()));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(explanation()));
     auto* back = explanation().findChild<QPushButton*>("Return");
     ASSERT_EQ(QApplication::focusWidget(), back);
     QTest::keyClick(back, k.key, k.modifiers);
     ExpectShowing(calculator(), &explanation());
-    QApplication::setActiveWindow(&calculator());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator()));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(calculator()));
   }
 }
 
@@ -291,8 +289,7 @@ TEST_F(SwitchTest, CreditLineIsReadable) {
 
 TEST_F(SwitchTest, LabelsNeverTakeTheFocus) {
   ToExplanation();
-  QApplication::setActiveWindow(&explanation());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&explanation()));
+  ASSERT_NO_FATAL_FAILURE(ShowActive(explanation()));
   auto* back = explanation().findChild<QPushButton*>("Return");
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,5 +1,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -207,9 +208,10 @@ TEST_F(WindowTest, OwnWriteIntoKBoxRunsNoUpdate) {
   window.box("freq")->setText("50");  // recalculates, rewriting the K box under the focus
   EXPECT_TRUE(window.Use_K.empty());
   EXPECT_EQ(window.text("Txt_K"), "0.9689");
-  // Leaving the box afterwards takes its computed text, which changes nothing.
+  // Leaving the box afterwards runs nothing either: the user has not edited it.
   const QStringList texts = Texts();
   QTest::keyClick(window.box("Txt_K"), Qt::Key_Tab);
+  EXPECT_TRUE(window.Use_K.empty());
   EXPECT_EQ(Texts(), texts);
 }
 
@@ -393,6 +395,22 @@ TEST_F(WindowTest, ReturnInATextBoxPressesNoButton) {
   EXPECT_EQ(explanation.count(), 0);
   EXPECT_EQ(Texts(), texts);
   EXPECT_TRUE(window.isVisible());
+}
+
+// A held Return presses the focused button once: the key's auto-repeats
+// press nothing (on the Explanation button they would switch the windows
+// back and forth).
+TEST_F(WindowTest, HeldReturnPressesTheButtonOnce) {
+  auto* button = window.findChild<QPushButton*>("Command1");
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  button->setFocus();
+  QTest::keyPress(button, Qt::Key_Return);
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &repeat);
+  }
+  QTest::keyRelease(button, Qt::Key_Return);
+  EXPECT_EQ(clicked.count(), 1);
 }
 
 // Qt hides a window that goes while shown, and the focus leaves the K box:
