@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include "app/focus_memory.h"
+
 namespace vostramelid {
 
 namespace {
@@ -20,6 +22,7 @@ Windows::~Windows() {
 Wavelength& Windows::wavelength() {
   if (!wavelength_) {
     wavelength_ = Wavelength::Create();
+    FocusMemory::Install(*wavelength_);
     QObject::connect(wavelength_.get(), &Wavelength::explanationRequested, wavelength_.get(),
                      [this] { Command1_Click(); });
   }
@@ -29,6 +32,7 @@ Wavelength& Windows::wavelength() {
 Explanation& Windows::explanation() {
   if (!explanation_) {
     explanation_ = std::make_unique<Explanation>();
+    FocusMemory::Install(*explanation_);
     QObject::connect(explanation_.get(), &Explanation::returnRequested, explanation_.get(),
                      [this] { Return_Click(); });
   }

@@ -10,12 +10,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
+#include <functional>
 
 #include "app/windows.h"
 #include "core/recalculation.h"
+#include "tests/support/contrast.h"
 #include "tests/window_fixture.h"
 
 namespace vostramelid {
@@ -207,6 +206,48 @@ TEST_F(SwitchTest, ReturnAndEnterPressTheFocusedButton) {
   }
 }
 
+// Each window gets its focus back where the user left it, however the switch
+// was asked for; disabling a window would otherwise drop it, and the
+// calculator would come back with the focus in its first box. The first
+// showing keeps the focus in freq.
+TEST_F(SwitchTest, FocusComesBackWhereTheUserLeftIt) {
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [=](QWidget& button) { QTest::keyClick(&button, k, modifiers); };
+  };
+  const auto mouse = [](QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton); };
+  const struct {
+    const char* name;
+    std::function<void(QWidget&)> there;  // presses Explanation, which holds the focus
+    std::function<void()> back;
+  } cases[] = {
+      {"ReturnThenReturn", key(Qt::Key_Return),
+       [&] { key(Qt::Key_Return)(*explanation().findChild<QPushButton*>("Return")); }},
+      {"EnterThenSpace", key(Qt::Key_Enter, Qt::KeypadModifier),
+       [&] { key(Qt::Key_Space)(*explanation().findChild<QPushButton*>("Return")); }},
+      {"ClickThenClick", mouse, [&] { mouse(*explanation().findChild<QPushButton*>("Return")); }},
+      {"ClickThenCloseBox", mouse, [this] { explanation().close(); }},
+  };
+  EXPECT_EQ(QApplication::focusWidget(), calculator().findChild<QLineEdit*>("freq"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Tab to the Explanation button, as a keyboard user would.
+    calculator().findChild<QLineEdit*>("Txt_Dia")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* command1 = calculator().findChild<QPushButton*>("Command1");
+    ASSERT_EQ(QApplication::focusWidget(), command1);
+
+    c.there(*command1);
+    ExpectShowing(explanation(), &calculator());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(explanation()));
+    EXPECT_EQ(QApplication::focusWidget(), explanation().findChild<QPushButton*>("Return"));
+
+    c.back();
+    ExpectShowing(calculator(), &explanation());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(calculator()));
+    EXPECT_EQ(QApplication::focusWidget(), command1);
+  }
+}
+
 TEST_F(SwitchTest, CloseBoxActsAsReturn) {
   ToExplanation();
   explanation().close();
@@ -259,32 +300,31 @@ TEST_F(SwitchTest, LayoutTextFontsAndColours) {
   EXPECT_EQ(back->font(), QApplication::font(back));
 }
 
-// WCAG's relative luminance of an sRGB colour.
-double Luminance(QRgb rgb) {
-  const auto linear = [](int c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
 // The credit line stands on the photograph: what lies under its text (the
 // median of its rectangle, which is mostly background) must contrast with the
-// text's colour at least 4.5 to 1.
-TEST_F(SwitchTest, CreditLineIsReadable) {
+// text's colour at least 4.5 to 1. The explanation keeps its own colours
+// whatever the desktop's scheme, and the credit line follows the scheme.
+TEST_F(SwitchTest, TextsAreReadableInLightAndDarkSchemes) {
   ToExplanation();
-  const QLabel* credit = explanation().findChild<QLabel*>("Label2");
-  const QImage shot = explanation().grab().toImage();
-  std::vector<double> under;
-  const QRect r = credit->geometry();
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) under.push_back(Luminance(shot.pixel(x, y)));
+  const struct {
+    const char* name;
+    QPalette palette;
+  } schemes[] = {{"Light", QApplication::palette()}, {"Dark", testing_support::DarkPalette()}};
+  for (const auto& scheme : schemes) {
+    SCOPED_TRACE(scheme.name);
+    const testing_support::ApplicationPalette desktop(scheme.palette);
+    const QLabel* credit = explanation().findChild<QLabel*>("Label2");
+    const QLabel* text = explanation().findChild<QLabel*>("Label1");
+    const QImage shot = explanation().grab().toImage();
+
+    const double background = testing_support::Median(testing_support::Luminances(shot, credit->geometry()));
+    const double ink = testing_support::Luminance(credit->palette().color(QPalette::WindowText).rgb());
+    EXPECT_GE(testing_support::Contrast(background, ink), 4.5) << "luminance " << background << " under text of " << ink;
+
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    EXPECT_EQ(shot.pixel(text->geometry().bottomRight()), QColor(64, 64, 64).rgb());
+    EXPECT_GE(testing_support::TextContrast(shot, text->geometry()), 4.5);
   }
-  std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end());
-  const double background = under[under.size() / 2];
-  const double text = Luminance(credit->palette().color(QPalette::WindowText).rgb());
-  const double contrast = (std::max(background, text) + 0.05) / (std::min(background, text) + 0.05);
-  EXPECT_GE(contrast, 4.5) << "luminance " << background << " under text of " << text;
 }
 
 TEST_F(SwitchTest, LabelsNeverTakeTheFocus) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculator/line_control.h"
+#include "tests/support/contrast.h"
 #include "tests/window_fixture.h"
 
 namespace vostramelid::testing_support {
@@ -83,8 +84,9 @@ TEST_F(WindowTest, InputKeepsWhatWasTyped) {
 }
 
 // An input that reads as 0 stops the recalculation at its stage; a later
-// change of the frequency then shows which boxes are still held back.
-TEST_F(WindowTest, ZeroInputHoldsBackLaterStages) {
+// change of the frequency then shows which boxes are still held back. Each
+// case starts from a window of its own.
+TEST(ZeroInputTest, HoldsBackLaterStages) {
   const struct {
     const char* box;
     const char* text;
@@ -299,6 +301,74 @@ TEST_F(WindowTest, LayoutCaptionsFontsAndColours) {
   EXPECT_EQ(window.findChild<QPushButton*>("Command2")->geometry(), QRect(360, 176, 105, 33));
 }
 
+// The pale-yellow boxes keep their colour and their dark text whatever the
+// desktop's colour scheme; every other colour follows the scheme.
+TEST_F(WindowTest, ResultsAreReadableInLightAndDarkSchemes) {
+  const struct {
+    const char* name;
+    QPalette palette;
+  } schemes[] = {{"Light", QApplication::palette()}, {"Dark", DarkPalette()}};
+  for (const auto& scheme : schemes) {
+    SCOPED_TRACE(scheme.name);
+    const ApplicationPalette desktop(scheme.palette);
+    const QImage shot = window.grab().toImage();
+    for (const QString& name : kAllBoxes) {
+      SCOPED_TRACE(name.toStdString());
+      const QLineEdit* edit = window.box(name);
+      // Inside the frame: the box's own background, and its text.
+      const QRect inside = edit->geometry().adjusted(3, 3, -3, -3);
+      if (name.startsWith("wave")) {
+        EXPECT_EQ(QColor(shot.pixel(inside.topRight())), QColor(255, 255, 128));
+      } else {
+        EXPECT_EQ(edit->palette().color(QPalette::Base), scheme.palette.color(QPalette::Base));
+      }
+      EXPECT_GE(TextContrast(shot, inside), 4.5);
+    }
+  }
+}
+
+// The grid of the design: each row caption and the three result boxes of its
+// row share one top, the rows run 1, 5/8, 1/2, 1/4 from the top, and each
+// column's boxes share the left edge of the caption above them.
+TEST_F(WindowTest, RowsAndColumnsLineUp) {
+  const auto at = [&](const char* name) { return window.findChild<QWidget*>(name)->geometry(); };
+  const struct {
+    const char* caption;
+    const char* fraction;
+    const char* boxes[3];
+  } rows[] = {{"Label7", "1", {"wave1", "wave1_c", "Txt_wave1_K"}},
+              {"Label9", "5/8", {"wave58", "wave58_c", "Txt_wave58_K"}},
+              {"Label4", "1/2", {"wave2", "wave2_c", "Txt_wave2_K"}},
+              {"Label5", "1/4", {"wave4", "wave4_c", "Txt_wave4_K"}}};
+  int above = -1;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.fraction);
+    EXPECT_TRUE(window.findChild<QLabel*>(row.caption)->text().startsWith(row.fraction));
+    const int top = at(row.caption).top();
+    EXPECT_GT(top, above) << "below the row before";
+    for (const char* box : row.boxes) EXPECT_EQ(at(box).top(), top) << box;
+    above = top;
+  }
+  const struct {
+    const char* caption;
+    std::vector<const char*> boxes;
+  } columns[] = {{"Label1", {"freq"}},
+                 {"Label2", {"vel"}},
+                 {"Diameter", {"Txt_Dia"}},
+                 {"Label8", {"Txt_LD_Ratio"}},
+                 {"Label3", {"wave1", "wave58", "wave2", "wave4"}},
+                 {"Label6", {"wave1_c", "wave58_c", "wave2_c", "wave4_c"}},
+                 {"Label11", {"Txt_wave1_K", "Txt_wave58_K", "Txt_wave2_K", "Txt_wave4_K"}},
+                 {"Label10", {"Txt_K"}}};
+  for (const auto& column : columns) {
+    SCOPED_TRACE(column.caption);
+    for (const char* box : column.boxes) {
+      EXPECT_EQ(at(box).left(), at(column.caption).left()) << box;
+      EXPECT_GT(at(box).top(), at(column.caption).top()) << box << " lies below its caption";
+    }
+  }
+}
+
 TEST_F(WindowTest, FontFacesResolveToTheirLookAlikes) {
   EXPECT_EQ(window.box("freq")->font().family(), "Book Antiqua");
   EXPECT_TRUE(QFontInfo(window.box("freq")->font()).family().startsWith("Nimbus Roman"))
@@ -322,6 +392,7 @@ TEST_F(WindowTest, ArrowsPointDownToTheCorrectedColumns) {
   window.box("Txt_Dia")->hide();
   const QImage shot = window.grab().toImage();
   const auto drawn = [&](QPoint p) { return qGray(shot.pixel(p)) < 100; };
+  const QRgb background = window.palette().color(QPalette::Window).rgb();
   for (const auto& l : lines) {
     SCOPED_TRACE(l.name);
     const auto* line = window.findChild<LineControl*>(l.name);
@@ -334,6 +405,12 @@ TEST_F(WindowTest, ArrowsPointDownToTheCorrectedColumns) {
     EXPECT_TRUE(drawn(l.line.p2())) << "second end";
     EXPECT_FALSE(drawn(l.line.p1() - step)) << "before the first end";
     EXPECT_FALSE(drawn(l.line.p2() + step)) << "beyond the second end";
+    // One pixel wide: beside the middle of the stroke lies the background.
+    const QPoint middle = l.line.center();
+    ASSERT_TRUE(drawn(middle));
+    for (const QPoint beside : {middle - QPoint(1, 0), middle + QPoint(1, 0)}) {
+      EXPECT_EQ(shot.pixel(beside), background) << "beside the middle at " << beside.x() << "," << beside.y();
+    }
   }
 }
 
