@@ -32,7 +32,8 @@ void BM_CrunchyStartUp(benchmark::State& state) {
 BENCHMARK(BM_CrunchyStartUp);
 
 // Text to number: NumberFromText for what the user types, ReadBack for the
-// program's own texts (crunchy reads each free-space length back four times).
+// program's own texts (crunchy reads the full wavelength back four times and
+// each of the other three free-space lengths three times: 13 in all).
 template <double (*Parse)(std::string_view)>
 void BM_Parse(benchmark::State& state, std::string_view text) {
   for (auto _ : state) {
