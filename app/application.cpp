@@ -35,7 +35,7 @@ void PrepareApplication() {
   // No display name: Qt would append it to the window captions.
   QApplication::setApplicationName(VersionString(QStringLiteral("ProductName")));
   QApplication::setApplicationVersion(VersionString(QStringLiteral("ProductVersion")));
-  QApplication::setDesktopFileName(QStringLiteral("org.vostramelid.Vostramelid"));
+  QApplication::setDesktopFileName(QStringLiteral(VOSTRAMELID_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/vostramelid.ico")));
   InstallFontSubstitutes();
   qApp->installEventFilter(new ButtonKeys(qApp));

@@ -1,17 +1,33 @@
 #include "app/fonts.h"
 
+#include <QByteArray>
 #include <QFont>
+#include <QFontDatabase>
+#include <QResource>
+#include <QString>
 
 namespace vostramelid {
 
 void InstallFontSubstitutes() {
-  // Both faces must keep the windows' texts inside their labels. Nimbus Roman
-  // (fonts-urw-base35) sets the explanation's ten lines in 211 of its 241
-  // pixels and each caption on one line; the Palatino-style P052 would need
-  // eleven lines in 283 pixels, and the last two would fall outside the label.
-  // The credit line's label is 25 pixels high at 18 pt: TeX Gyre Pagella
-  // (fonts-texgyre) is a bold serif whose ascent leaves its glyphs whole there.
-  QFont::insertSubstitution("Book Antiqua", "Nimbus Roman");
+  // The faces travel inside the executable (resources/fonts), so the windows
+  // look the same whatever fonts the machine has; only the three styles the
+  // forms use. Both must keep the windows' texts inside their labels.
+  // Vostramelid Termes is TeX Gyre Termes, a Times look-alike with Nimbus
+  // Roman's widths, whose bold has Nimbus Roman Bold's ascent: the 17-pixel
+  // caption labels then show their figures whole, and the explanation's ten
+  // lines fit its 241 pixels. The credit line's label is 25 pixels high at
+  // 18 pt: TeX Gyre Pagella's bold keeps its glyphs whole there.
+  for (const char* file : {":/fonts/vostramelid-termes-regular.otf", ":/fonts/vostramelid-termes-bold.otf",
+                           ":/fonts/texgyrepagella-bold.otf"}) {
+    // The resource lies uncompressed in the executable: hand its bytes over
+    // without a copy.
+    const QResource face(QString::fromLatin1(file));
+    QFontDatabase::addApplicationFontFromData(
+        face.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
+            : face.uncompressedData());
+  }
+  QFont::insertSubstitution("Book Antiqua", "Vostramelid Termes");
   QFont::insertSubstitution("MS Serif", "TeX Gyre Pagella");
 }
 

@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "app/focus_memory.h"
+#include "app/window_system.h"
 
 namespace vostramelid {
 
@@ -9,6 +10,7 @@ namespace {
 void SwitchWindow(QWidget& window, bool on) {
   window.setVisible(on);
   window.setEnabled(on);
+  ReleaseHiddenWindow(window);  // so that it shows again where it was
 }
 
 }  // namespace
@@ -25,6 +27,7 @@ Wavelength& Windows::wavelength() {
     FocusMemory::Install(*wavelength_);
     QObject::connect(wavelength_.get(), &Wavelength::explanationRequested, wavelength_.get(),
                      [this] { Command1_Click(); });
+    KeepFixedSizeWhenMaximised(*wavelength_);
   }
   return *wavelength_;
 }

@@ -281,7 +281,7 @@ TEST_F(SwitchTest, LayoutTextFontsAndColours) {
   EXPECT_EQ(back->geometry(), QRect(384, 432, 97, 25));
   EXPECT_EQ(back->text(), "Return");
 
-  EXPECT_TRUE(QFontInfo(text->font()).family().startsWith("Nimbus Roman"));
+  EXPECT_TRUE(QFontInfo(text->font()).family().startsWith("Vostramelid Termes"));
   EXPECT_EQ(text->font().pointSize(), 12);
   EXPECT_FALSE(text->font().bold());
   EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0, 255, 255));

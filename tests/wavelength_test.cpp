@@ -371,7 +371,7 @@ TEST_F(WindowTest, RowsAndColumnsLineUp) {
 
 TEST_F(WindowTest, FontFacesResolveToTheirLookAlikes) {
   EXPECT_EQ(window.box("freq")->font().family(), "Book Antiqua");
-  EXPECT_TRUE(QFontInfo(window.box("freq")->font()).family().startsWith("Nimbus Roman"))
+  EXPECT_TRUE(QFontInfo(window.box("freq")->font()).family().startsWith("Vostramelid Termes"))
       << QFontInfo(window.box("freq")->font()).family().toStdString();
   EXPECT_TRUE(QFontInfo(QFont("MS Serif", 18, QFont::Bold)).family().startsWith("TeX Gyre Pagella"));
   // Every column caption fits on its one line.
