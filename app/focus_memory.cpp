@@ -19,7 +19,10 @@ void FocusMemory::focusChanged(QWidget* now) {
 }
 
 // Back once the window is both shown and enabled again, whichever comes last.
+// Hiding keeps the window's focus widget, also one the focus moved to while
+// the window was not active: that is the one to come back to.
 bool FocusMemory::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Hide && window_.focusWidget() != nullptr) last_ = window_.focusWidget();
   if (event->type() != QEvent::Show && event->type() != QEvent::EnabledChange) return false;
   if (last_ && window_.isVisible() && window_.isEnabled() && window_.focusWidget() == nullptr &&
       last_->isEnabled() && last_->isVisibleTo(&window_)) {

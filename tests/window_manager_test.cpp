@@ -79,6 +79,7 @@ TEST(WindowManager, SwitchesLeaveBothWindowsWhereTheyWere) {
   Windows windows;
   windows.wavelength().show();
   const QPoint calculator = x.SettledPosition(windows.wavelength());
+  windows.wavelength().findChild<QPushButton*>("Command1")->setFocus();
   QPoint explanation;
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(testing::Message() << "switch " << i);
@@ -92,6 +93,11 @@ TEST(WindowManager, SwitchesLeaveBothWindowsWhereTheyWere) {
       EXPECT_EQ(x.SettledPosition(windows.wavelength()), calculator);
     }
   }
+  // The calculator's native window is a new one by now: the focus still
+  // comes back where the user left it, on the Explanation button, once the
+  // window is active (a headless weston has no seat to activate it).
+  QApplication::setActiveWindow(&windows.wavelength());
+  EXPECT_EQ(QApplication::focusWidget(), windows.wavelength().findChild<QPushButton*>("Command1"));
 }
 
 // What Qt's own title bar sends for its maximise button. weston would end the
