@@ -1,7 +1,8 @@
 // A window that is hidden and disabled loses its focus widget: Qt clears the
 // focus of every widget it disables. Shown and enabled again, the window would
-// then give the focus to its first tab stop. FocusMemory remembers where the
-// focus was last inside the window and puts it back there.
+// then give the focus to its first tab stop. FocusMemory notes the window's
+// focus widget when the window is hidden (the switch hides a window before it
+// disables it) and puts the focus back there.
 #pragma once
 
 #include <QObject>
@@ -22,7 +23,6 @@ class FocusMemory : public QObject {
 
  private:
   explicit FocusMemory(QWidget& window);
-  void focusChanged(QWidget* now);
 
   QWidget& window_;
   QPointer<QWidget> last_;

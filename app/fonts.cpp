@@ -19,13 +19,11 @@ void InstallFontSubstitutes() {
   // 18 pt: TeX Gyre Pagella's bold keeps its glyphs whole there.
   for (const char* file : {":/fonts/vostramelid-termes-regular.otf", ":/fonts/vostramelid-termes-bold.otf",
                            ":/fonts/texgyrepagella-bold.otf"}) {
-    // The resource lies uncompressed in the executable: hand its bytes over
-    // without a copy.
+    // The build stores the faces uncompressed: their bytes are handed over
+    // where they lie in the executable, without a copy.
     const QResource face(QString::fromLatin1(file));
     QFontDatabase::addApplicationFontFromData(
-        face.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
-            : face.uncompressedData());
+        QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
   }
   QFont::insertSubstitution("Book Antiqua", "Vostramelid Termes");
   QFont::insertSubstitution("MS Serif", "TeX Gyre Pagella");
